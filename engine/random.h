@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace quorbix {
+
+// The program's one pseudo-random generator. It is seeded once, when the
+// main window's state is created; tests pin the seed to replay a run.
+class Random {
+public:
+    // The generator the whole program draws from.
+    static Random& global();
+
+    // Seeds from the millisecond tick counter, or from the pinned seed if a
+    // test has pinned one.
+    void randomize(uint64_t tickCount);
+
+    // Tests: make every later randomize() use this seed (nullopt to unpin).
+    static void pinSeed(std::optional<uint32_t> seed);
+
+    void seed(uint32_t value) { engine_.seed(value); }
+
+    // A uniform integer in 0..n-1; 0 when n is not positive.
+    int32_t operator()(int32_t n);
+
+private:
+    std::mt19937 engine_;
+    static std::optional<uint32_t> pinnedSeed_;
+};
+
+} // namespace quorbix

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/game.h"
+#include "engine/gameview.h"
+
+#include <array>
+#include <string>
+
+// Records what the game shows, as the main window would.
+class FakeView : public quorbix::GameView {
+public:
+    bool timerEnabled = false;
+    int timerStarts = 0; // times the timer went from off to on
+    std::string caption;
+    std::string dividerText;
+    std::string numberText;
+    std::array<std::array<std::string, 4>, 3> cells{}; // [column][row]
+    int left = quorbix::DiscStartLeft;
+    int top = quorbix::DiscStartTop;
+    bool discVisible = false;
+    uint32_t discColor = 0xFF0000;
+    std::string discText = "0";
+    int draws = 0; // rounds shown (a draw sets the disc's text)
+    bool penalty = false;
+    bool animation = true;
+
+    void setTimerEnabled(bool enabled) override
+    {
+        if (enabled && !timerEnabled)
+            ++timerStarts;
+        timerEnabled = enabled;
+    }
+    std::string startCaption() const override { return caption; }
+    void setStartCaption(std::string_view c) override { caption = c; }
+    void setDividerText(std::string_view t) override { dividerText = t; }
+    void setNumberText(std::string_view t) override { numberText = t; }
+    void setScoreCell(int column, int row, std::string_view t) override
+    {
+        cells.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row)) = t;
+    }
+    int discLeft() const override { return left; }
+    int discTop() const override { return top; }
+    void setDiscPosition(int l, int t) override
+    {
+        left = l;
+        top = t;
+    }
+    void setDiscVisible(bool v) override { discVisible = v; }
+    void setDiscColor(uint32_t rgb) override { discColor = rgb; }
+    void setDiscText(std::string_view t) override
+    {
+        discText = t;
+        ++draws;
+    }
+    bool doublePenalty() const override { return penalty; }
+    bool animate() const override { return animation; }
+
+    std::string cell(int column, int row) const
+    {
+        return cells.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
+    }
+};
+
+// A created game, as the main window has it after start-up.
+struct GameFixture {
+    FakeView view;
+    quorbix::Random random;
+    quorbix::Game game{view, random};
+
+    explicit GameFixture(uint64_t tickCount = 12345)
+    {
+        game.setCreationDefaults(tickCount);
+        game.newGame();
+    }
+};
