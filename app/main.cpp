@@ -1,0 +1,13 @@
+#include "toolkit/application.h"
+#include "ui/help.h"
+#include "ui/keys.h"
+#include "ui/quorbix2.h"
+
+int main(int argc, char** argv)
+{
+    tk::Application app(argc, argv);
+    app.createForm(fQuorbix2); // first: it becomes the main window
+    app.createForm(fHelp);
+    app.createForm(fKeys);
+    return app.run();
+}

@@ -1,0 +1,102 @@
+# Installs the game with its desktop integration, and builds a Debian package
+# from the very same rules, so `cmake --install` and the .deb cannot drift apart.
+
+set(QUORBIX_APP_ID io.github.quorbix.Quorbix2)
+set(QUORBIX_DATA ${PROJECT_SOURCE_DIR}/data)
+set(QUORBIX_HOMEPAGE https://github.com/quorbix/quorbix2)
+set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)
+
+# The executable's target may be missing from a partial tree; the data files
+# can still be installed and checked without it.
+if(TARGET quorbix2)
+  install(TARGETS quorbix2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${QUORBIX_DATA}/${QUORBIX_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUORBIX_DATA}/${QUORBIX_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES ${QUORBIX_DATA}/icons/${QUORBIX_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Hand-checked renderings: desktops that cannot scale SVG, or scale it poorly
+# at small sizes, pick these.
+foreach(size IN LISTS QUORBIX_ICON_SIZES)
+  install(FILES ${QUORBIX_DATA}/icons/${size}x${size}/${QUORBIX_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Debian requires these in every package; a plain install gets them too.
+install(FILES ${QUORBIX_DATA}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(QUORBIX_PACKAGE_MAINTAINER "The Quorbix2 developers <quorbix2@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+configure_file(${QUORBIX_DATA}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+
+# Debian wants the manual page and changelog gzipped; -n leaves out the name
+# and time stamp so that rebuilding gives the same bytes.
+find_program(QUORBIX_GZIP gzip)
+if(QUORBIX_GZIP)
+  set(docs_in ${QUORBIX_DATA}/quorbix2.6 ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+  set(docs_out)
+  foreach(doc IN LISTS docs_in)
+    get_filename_component(name ${doc} NAME)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${QUORBIX_GZIP} -9n -c ${doc} > ${out}
+      DEPENDS ${doc} VERBATIM)
+    list(APPEND docs_out ${out})
+  endforeach()
+  add_custom_target(quorbix2-docs ALL DEPENDS ${docs_out})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorbix2.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${QUORBIX_DATA}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
+
+if(BUILD_TESTING OR QUORBIX_TESTS)
+  find_program(QUORBIX_DESKTOP_FILE_VALIDATE desktop-file-validate)
+  find_program(QUORBIX_APPSTREAMCLI appstreamcli)
+  # Registered only where the tools exist, so a machine without them still
+  # has a passing suite; scripts/setup installs them on ours.
+  if(QUORBIX_DESKTOP_FILE_VALIDATE AND QUORBIX_APPSTREAMCLI)
+    add_test(NAME desktop-validate COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-desktop)
+    set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)
+  endif()
+endif()
+
+# Debian package -------------------------------------------------------------
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorbix2)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quorbix2 developers")
+set(CPACK_PACKAGE_CONTACT "${QUORBIX_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORBIX_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# CPack puts the summary above this as the Debian synopsis line; the lines
+# are kept short because dpkg and apt show them as they are.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Quorbix2 is a maths reaction game for two players sharing one keyboard."
+  "Numbers appear one after another on a moving coloured disc, next to a"
+  "divider. Whoever thinks the number is a solution (the divider divides it,"
+  "after the operation number is added or subtracted in those games) presses"
+  "their own answer key first: a point when right, a point lost when wrong.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORBIX_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORBIX_HOMEPAGE})
+# dpkg-shlibdeps (from dpkg-dev) reads the linked Qt libraries off the binary,
+# so Depends follows whatever Qt the package was built against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# Without this a source package would sweep up the build trees and git data.
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git/" "/\\\\.cache/")
+
+include(CPack)

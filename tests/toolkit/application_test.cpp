@@ -1,0 +1,143 @@
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CreatedForm;
+CreatedForm* createdGlobal = nullptr;
+
+class CreatedForm : public tk::Form {
+public:
+    CreatedForm()
+    {
+        onCreate = [this] {
+            ++creations;
+            globalWasSet = createdGlobal == this;
+        };
+    }
+    int creations = 0;
+    bool globalWasSet = false;
+};
+
+class SecondForm : public tk::Form {};
+SecondForm* secondGlobal = nullptr;
+
+// Ends a run that the code under test failed to end, so a fault shows as a
+// failure instead of a hang.
+class RunGuard {
+public:
+    RunGuard()
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        timer_.start(2000);
+    }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+// Catches the creation handler running before the program's global points
+// at the new form, or running twice.
+TEST(Application, CreateFormAssignsTheGlobalBeforeOnCreate)
+{
+    tk::Application* app = tk::Application::instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_EQ(app->mainForm(), nullptr);
+
+    app->createForm(createdGlobal);
+    app->createForm(secondGlobal);
+    EXPECT_EQ(createdGlobal->creations, 1);
+    EXPECT_TRUE(createdGlobal->globalWasSet);
+    EXPECT_EQ(app->mainForm(), createdGlobal);
+
+    delete createdGlobal;
+    createdGlobal = nullptr;
+    EXPECT_EQ(app->mainForm(), nullptr);
+    delete secondGlobal;
+    secondGlobal = nullptr;
+}
+
+// Catches the program going on after its main form was closed, quitting when
+// a secondary form is closed, or leaving other forms on screen.
+TEST(Application, RunEndsWhenTheMainFormClosesOnly)
+{
+    tk::Application* app = tk::Application::instance();
+    ASSERT_EQ(app->mainForm(), nullptr);
+    app->createForm(createdGlobal);
+    app->createForm(secondGlobal);
+    CreatedForm* mainForm = createdGlobal;
+    SecondForm* other = secondGlobal;
+
+    bool ranOnAfterSecondaryClosed = false;
+    bool otherVisibleBeforeEnd = false;
+    QTimer::singleShot(0, mainForm, [&] {
+        // The secondary form is the last visible window now.
+        mainForm->hideForm();
+        other->showForm();
+        other->closeForm();
+        QTimer::singleShot(0, mainForm, [&] {
+            ranOnAfterSecondaryClosed = true;
+            mainForm->showForm();
+            other->showForm();
+            otherVisibleBeforeEnd = other->isFormVisible();
+            mainForm->closeForm();
+        });
+    });
+    RunGuard guard;
+    const int code = app->run();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(app->isRunning());
+    EXPECT_TRUE(ranOnAfterSecondaryClosed);
+    EXPECT_TRUE(otherVisibleBeforeEnd);
+    EXPECT_FALSE(other->isFormVisible());
+    EXPECT_FALSE(mainForm->isFormVisible());
+
+    delete secondGlobal;
+    delete createdGlobal;
+    secondGlobal = nullptr;
+    createdGlobal = nullptr;
+}
+
+// Catches a main form that only closes itself when the program is not
+// running: tests close main forms without ending anything.
+TEST(Application, ClosingTheMainFormOutsideRunHidesNothingElse)
+{
+    tk::Application* app = tk::Application::instance();
+    ASSERT_EQ(app->mainForm(), nullptr);
+    app->createForm(createdGlobal);
+    tk::Form other(QStringLiteral("other"));
+    createdGlobal->showForm();
+    other.showForm();
+
+    createdGlobal->closeForm();
+    EXPECT_FALSE(createdGlobal->isFormVisible());
+    EXPECT_TRUE(other.isFormVisible());
+
+    delete createdGlobal;
+    createdGlobal = nullptr;
+}
+
+// Catches a tick counter in other units than milliseconds or on a clock that
+// stands still.
+TEST(TickCount, CountsMilliseconds)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const quint64 start = tk::tickCount();
+    quint64 now = start;
+    while (now - start < 50 && elapsed.elapsed() < 400)
+        now = tk::tickCount();
+    const qint64 measured = elapsed.elapsed();
+
+    EXPECT_GE(now - start, 50u);
+    EXPECT_NEAR(static_cast<double>(now - start), static_cast<double>(measured), 10.0);
+}

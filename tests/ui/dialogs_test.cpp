@@ -1,0 +1,221 @@
+#include "windows.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+using namespace quorbix;
+
+using Dialogs = Windows;
+
+namespace {
+
+struct KeysCase {
+    const char* name;
+    QString key1, key2;           // typed into the fields
+    const char* button;           // "ok", "cancel" or "escape"
+    std::vector<QString> errors;  // error boxes shown, in order
+    char expectKey1, expectKey2;  // the main window's keys afterwards
+    QString field1, field2;       // what the fields show afterwards
+};
+
+} // namespace
+
+// Catches validation, cancel and escape paths of the keys dialog that
+// change the wrong keys or restore the wrong field texts.
+class KeysDialog : public Windows, public testing::WithParamInterface<KeysCase> {};
+
+TEST_P(KeysDialog, ValidatesAndApplies)
+{
+    const KeysCase& c = GetParam();
+    bool sawModal = false;
+    whileModal([&] {
+        sawModal = fKeys->isFormVisible() && QApplication::activeModalWidget() == fKeys;
+        fKeys->edKey1->setText(c.key1);
+        fKeys->edKey2->setText(c.key2);
+        const std::string button = c.button;
+        if (button == "escape") {
+            QTest::keyClick(fKeys->edKey1, Qt::Key_Escape);
+            return;
+        }
+        if (button == "ok")
+            fKeys->btOK->click();
+        if (fKeys->isFormVisible()) // refused: leave by Cancel
+            fKeys->btCancel->click();
+    });
+    w->mSettingsKeys->click();
+    EXPECT_TRUE(sawModal);
+    EXPECT_FALSE(fKeys->isFormVisible());
+    ASSERT_EQ(messages.size(), c.errors.size());
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        EXPECT_EQ(messages[i].caption, "Invalid settings");
+        EXPECT_EQ(messages[i].text, c.errors[i]);
+        EXPECT_EQ(messages[i].icon, tk::MessageIcon::Error);
+    }
+    EXPECT_EQ(w->game.cKey1, c.expectKey1);
+    EXPECT_EQ(w->game.cKey2, c.expectKey2);
+    EXPECT_EQ(fKeys->edKey1->text(), c.field1);
+    EXPECT_EQ(fKeys->edKey2->text(), c.field2);
+    const QString line = QStringLiteral("To select a number, press your answer key; Player1: \"%1\", Player2: \"%2\".")
+                             .arg(QChar::fromLatin1(c.expectKey1))
+                             .arg(QChar::fromLatin1(c.expectKey2));
+    if (std::string(c.button) == "ok" && c.errors.empty()) {
+        EXPECT_EQ(w->edInstructions2->lines(), QStringList{line});
+    }
+}
+
+const QString Letters = QStringLiteral("Player keys must be letters or numbers!");
+const QString Different = QStringLiteral("Player keys must be different from each other!");
+
+INSTANTIATE_TEST_SUITE_P(Table, KeysDialog, testing::Values(
+    KeysCase{"LowerCaseTaken", "a", "b", "ok", {}, 'A', 'B', "a", "b"},
+    KeysCase{"Digits", "1", "0", "ok", {}, '1', '0', "1", "0"},
+    KeysCase{"SameRefused", "a", "a", "ok", {Different}, 'Y', 'M', "Y", "M"},
+    KeysCase{"SameAfterUpperCase", "q", "Q", "ok", {Different}, 'Y', 'M', "Y", "M"},
+    KeysCase{"QuestionMarkRefused", "?", "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
+    KeysCase{"NonAsciiRefused", QStringLiteral("é"), "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
+    KeysCase{"EmojiRefused", QStringLiteral("😀"), "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
+    KeysCase{"EmptyRefused", "", "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
+    KeysCase{"CancelRestores", "c", "d", "cancel", {}, 'Y', 'M', "Y", "M"},
+    KeysCase{"EscapeChangesNothing", "c", "", "escape", {}, 'Y', 'M', "c", ""}),
+    [](const testing::TestParamInfo<KeysCase>& p) { return std::string(p.param.name); });
+
+// Catches Cancel restoring anything but the upper-cased keys the fields held
+// when the dialog opened, also after a refused OK and after an Escape.
+TEST_F(Dialogs, CancelRestoresKeysFromOpening)
+{
+    // Leave the fields as "a" and "b" with OK: the keys are A and B.
+    whileModal([] {
+        fKeys->edKey1->setText("a");
+        fKeys->edKey2->setText("b");
+        fKeys->btOK->click();
+    });
+    w->mSettingsKeys->click();
+    ASSERT_EQ(w->game.cKey1, 'A');
+
+    // Refused OK, then Cancel: the fields show A and B again.
+    whileModal([this] {
+        fKeys->edKey1->setText("b");
+        fKeys->btOK->click();
+        EXPECT_TRUE(fKeys->isFormVisible());
+        EXPECT_EQ(messages.size(), 1u);
+        fKeys->btCancel->click();
+    });
+    w->mSettingsKeys->click();
+    EXPECT_EQ(fKeys->edKey1->text(), "A");
+    EXPECT_EQ(fKeys->edKey2->text(), "B");
+    EXPECT_EQ(w->game.cKey1, 'A');
+    EXPECT_EQ(w->game.cKey2, 'B');
+
+    // Left by Escape with an emptied field; opened again, Cancel brings back
+    // the key remembered before, and the main window never gets an empty key.
+    whileModal([] {
+        fKeys->edKey1->setText("");
+        QTest::keyClick(fKeys->edKey2, Qt::Key_Escape);
+    });
+    w->mSettingsKeys->click();
+    EXPECT_EQ(fKeys->edKey1->text(), "");
+    whileModal([] { fKeys->btCancel->click(); });
+    w->mSettingsKeys->click();
+    EXPECT_EQ(fKeys->edKey1->text(), "A");
+    EXPECT_EQ(w->game.cKey1, 'A');
+}
+
+// Catches the dialog labels not naming the players as they are now.
+TEST_F(Dialogs, LabelsNameThePlayers)
+{
+    w->edPlayer1->setText("Ann");
+    whileModal([] { fKeys->btCancel->click(); });
+    w->mSettingsKeys->click();
+    EXPECT_EQ(fKeys->laPlayer1->caption(), "Ann");
+    EXPECT_EQ(fKeys->laPlayer2->caption(), "Player2");
+    EXPECT_EQ(fKeys->caption(), "Quorbix2 player keys");
+    EXPECT_EQ(fKeys->client()->size(), QSize(372, 198));
+}
+
+// Catches new keys that wait for a new game, or characters typed into the
+// dialog taken as answers while the clock keeps running.
+TEST_F(Dialogs, NewKeysActAtOnceAndDialogInputIsNotJudged)
+{
+    w->btStart->click();
+    ticks(1);
+    whileModal([this] {
+        ticks(3); // the clock goes on while the dialog is open
+        QTest::keyClick(fKeys->edKey1, 'y');
+        QTest::keyClick(fKeys->edKey2, 'm');
+        fKeys->edKey1->setText("k");
+        fKeys->edKey2->setText("9");
+        fKeys->btOK->click();
+    });
+    w->mSettingsKeys->click();
+    EXPECT_EQ(cell(1, 1) + cell(1, 2) + cell(2, 1) + cell(2, 2), "") << "typed into the dialog, not judged";
+    EXPECT_EQ(w->btStart->caption(), "Stop");
+    EXPECT_EQ(w->edInstructions2->lines(),
+              QStringList{"To select a number, press your answer key; Player1: \"K\", Player2: \"9\"."});
+    type('y');
+    EXPECT_EQ(cell(1, 1) + cell(1, 2), "") << "the old key no longer counts";
+    type('k');
+    EXPECT_NE(cell(1, 1) + cell(1, 2), "");
+    type('9');
+    EXPECT_NE(cell(2, 1) + cell(2, 2), "");
+}
+
+// Catches the help window not toggling, being modal, or losing its scroll.
+TEST_F(Dialogs, HelpTogglesAndKeepsItsScrollPosition)
+{
+    EXPECT_FALSE(fHelp->isFormVisible());
+    w->mHelpHelp->click();
+    EXPECT_TRUE(fHelp->isFormVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(fHelp->caption(), "Maths game: Quorbix");
+    EXPECT_EQ(fHelp->client()->size(), QSize(947, 491));
+    EXPECT_EQ(fHelp->Memo1->lines().size(), 72);
+    EXPECT_EQ(fHelp->Memo1->lines().first().left(40), "\"Quorbix2\" is a maths game for 2 players");
+    EXPECT_EQ(fHelp->Memo1->lines().last(),
+              "\"Player1\" and \"Player2\" may be changed to your real names, by simply editing the "
+              "corresponding fields...");
+    EXPECT_TRUE(QFontInfo(fHelp->Memo1->font()).fixedPitch());
+
+    auto* view = fHelp->findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_NE(view, nullptr);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    const int scrolled = view->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    w->mHelpHelp->click();
+    EXPECT_FALSE(fHelp->isFormVisible());
+    w->mHelpHelp->click();
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+    fHelp->btClose->click();
+    EXPECT_FALSE(fHelp->isFormVisible());
+    w->mHelpHelp->click();
+    EXPECT_TRUE(fHelp->isFormVisible());
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+    fHelp->closeForm();
+    EXPECT_FALSE(fHelp->isFormVisible());
+}
+
+// Catches keys typed in the help window taken as answers.
+TEST_F(Dialogs, KeysTypedInHelpAreNotJudged)
+{
+    w->btStart->click();
+    ticks(1);
+    w->mHelpHelp->click();
+    QTest::keyClick(fHelp->btClose, 'y');
+    EXPECT_EQ(cell(1, 1) + cell(1, 2), "");
+    QTest::keyClick(w->btStart, 'y');
+    EXPECT_NE(cell(1, 1) + cell(1, 2), "");
+}
+
+// Catches an About text that differs from the program's own.
+TEST_F(Dialogs, AboutBox)
+{
+    w->btStart->click();
+    w->mHelpAbout->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "About \"Quorbix2\"");
+    EXPECT_EQ(messages[0].icon, tk::MessageIcon::Information);
+    EXPECT_EQ(messages[0].text,
+              "Mathematics game for 2 players: Find numbers with a given divider.\r\n\r\n"
+              "Version 1.0, February 2019, written by the Quorbix2 developers.");
+    EXPECT_TRUE(w->tiDivider->isEnabled()) << "the clock goes on";
+}

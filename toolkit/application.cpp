@@ -1,0 +1,125 @@
+#include "toolkit/application.h"
+
+#include "toolkit/form.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // Only closing the main form ends the program; a dialog that happens to
+    // be the last visible window must not.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application()
+{
+    for (auto it = ownedForms_.rbegin(); it != ownedForms_.rend(); ++it)
+        delete it->data();
+}
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::adoptForm(Form* form)
+{
+    ownedForms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+int Application::run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->showForm();
+    running_ = true;
+    const int code = exec();
+    running_ = false;
+    return code;
+}
+
+void Application::formClosed(Form* form)
+{
+    if (form != mainForm_ || !running_)
+        return;
+    for (QWidget* window : topLevelWidgets()) {
+        if (window != form && qobject_cast<Form*>(window) && window->isVisible())
+            window->hide();
+    }
+    quit();
+}
+
+void Application::cancelExpectedActivation(Form* form)
+{
+    if (expectedActivation_ == form)
+        expectedActivation_ = nullptr;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (receiver->isWidgetType() && event != keyInDelivery_) {
+            QPointer<QWidget> target = static_cast<QWidget*>(receiver);
+            auto* key = static_cast<QKeyEvent*>(event);
+            previewKey(target, key);
+            if (!target)
+                return true;
+            const QKeyEvent* outer = keyInDelivery_;
+            keyInDelivery_ = key;
+            const bool result = QApplication::notify(receiver, event);
+            keyInDelivery_ = outer;
+            return result;
+        }
+        break;
+    case QEvent::WindowActivate:
+        // Qt passes this event on to every child; only the window's own copy
+        // says that the window changed.
+        if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
+            QPointer<QWidget> window = static_cast<QWidget*>(receiver);
+            const bool result = QApplication::notify(receiver, event);
+            if (window)
+                windowActivated(window);
+            return result;
+        }
+        break;
+    default:
+        break;
+    }
+    return QApplication::notify(receiver, event);
+}
+
+void Application::previewKey(QWidget* receiver, QKeyEvent* event)
+{
+    auto* form = qobject_cast<Form*>(receiver->window());
+    if (!form || !form->keyPreview() || !form->onKeyPress || event->text().isEmpty())
+        return;
+    const QList<uint> codePoints = event->text().toUcs4();
+    QPointer<Form> guard = form;
+    for (uint codePoint : codePoints) {
+        if (!guard || !guard->onKeyPress)
+            return;
+        guard->onKeyPress(static_cast<char32_t>(codePoint));
+    }
+}
+
+void Application::windowActivated(QWidget* window)
+{
+    const bool expected = expectedActivation_ == window;
+    expectedActivation_ = nullptr;
+    const bool fromOtherForm = lastActiveWasForm_ && lastActiveWindow_ != window;
+
+    auto* form = qobject_cast<Form*>(window);
+    lastActiveWindow_ = window;
+    lastActiveWasForm_ = form != nullptr;
+
+    if (form && fromOtherForm && !expected)
+        form->fireActivate();
+}
+
+} // namespace tk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+namespace tk {
+
+// Single-line text field.
+class Edit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Edit(QWidget* parent, const QString& name);
+
+    void setBounds(int left, int top, int width, int height);
+    void setFontHeight(int pixels, bool bold = false);
+    void setTabStop(bool tabStop);
+    // 0 means no limit.
+    void setMaxLength(int length);
+
+    // After every change of the text, typed or set from code.
+    std::function<void()> onChange;
+};
+
+} // namespace tk

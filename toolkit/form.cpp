@@ -1,0 +1,280 @@
+#include "toolkit/form.h"
+
+#include "toolkit/application.h"
+#include "toolkit/mainmenu.h"
+#include "toolkit/widgetstyle.h"
+
+#include <QActionEvent>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+
+#include <algorithm>
+#include <functional>
+
+namespace tk {
+
+namespace {
+
+constexpr QSize defaultClientSize{320, 240};
+
+// Tells its form when the set of top-level items changes, after the bar has
+// taken the change into account, so the client can move below the bar.
+class FormMenuBar : public QMenuBar {
+public:
+    FormMenuBar(QWidget* parent, std::function<void()> changed)
+        : QMenuBar(parent)
+        , changed_(std::move(changed))
+    {
+    }
+
+protected:
+    void actionEvent(QActionEvent* event) override
+    {
+        QMenuBar::actionEvent(event);
+        changed_();
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+Form::Form(const QString& name)
+    : QWidget(nullptr, Qt::Window)
+    , client_(new QWidget(this))
+    , clientSize_(defaultClientSize)
+{
+    setObjectName(name);
+    client_->setObjectName(QStringLiteral("client"));
+    layoutFrame();
+}
+
+Form::~Form()
+{
+    // The menu items own actions and submenus that live in the menu bar;
+    // they go first, while the bar is still there.
+    delete mainMenu_;
+    mainMenu_ = nullptr;
+    if (modalLoop_)
+        modalLoop_->quit();
+    if (auto* app = Application::instance())
+        app->cancelExpectedActivation(this);
+}
+
+void Form::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString Form::caption() const
+{
+    return windowTitle();
+}
+
+void Form::setClientSize(int width, int height)
+{
+    clientSize_ = QSize(width, height);
+    layoutFrame();
+}
+
+void Form::setPosition(int left, int top)
+{
+    move(left, top);
+}
+
+void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox)
+{
+    border_ = style;
+    const bool dialog = style == BorderStyle::Dialog;
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+    // Without CustomizeWindowHint the window manager would add whatever
+    // buttons it likes; the form's own choice must win.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu)
+        flags |= Qt::WindowSystemMenuHint;
+    // A dialog frame never has minimise or maximise buttons.
+    if (minimizeBox && !dialog)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeBox && !dialog)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags); // hides a visible window
+    layoutFrame();
+    if (wasVisible)
+        show();
+}
+
+void Form::setFontHeight(int pixels)
+{
+    applyFontHeight(this, pixels, false);
+}
+
+void Form::setColor(const QColor& color)
+{
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+MainMenu* Form::mainMenu()
+{
+    if (!mainMenu_) {
+        menuBar_ = new FormMenuBar(this, [this] { layoutFrame(); });
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // The bar is part of the window's fixed geometry, also where a
+        // platform would move it to the top of the screen.
+        menuBar_->setNativeMenuBar(false);
+        mainMenu_ = new MainMenu(menuBar_);
+        layoutFrame();
+    }
+    return mainMenu_;
+}
+
+int Form::menuBarHeight() const
+{
+    if (!menuBar_ || menuBar_->actions().isEmpty())
+        return 0;
+    return menuBar_->sizeHint().height();
+}
+
+void Form::layoutFrame()
+{
+    const int menuHeight = menuBarHeight();
+    if (menuBar_) {
+        menuBar_->setVisible(menuHeight > 0);
+        menuBar_->setGeometry(0, 0, std::max(width(), clientSize_.width()), menuHeight);
+    }
+    client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+
+    const QSize frameSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    if (border_ == BorderStyle::Sizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(frameSize);
+    } else {
+        setFixedSize(frameSize);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    // Only the bar follows the window; the client stays where it is.
+    if (menuBar_)
+        menuBar_->resize(width(), menuBar_->height());
+    QWidget::resizeEvent(event);
+}
+
+void Form::showForm()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::hideForm()
+{
+    hide();
+}
+
+bool Form::isFormVisible() const
+{
+    return isVisible();
+}
+
+int Form::showModal()
+{
+    if (modalLoop_)
+        return modalResult_;
+    if (isVisible())
+        hide(); // modality can only change while the window is hidden
+    setWindowModality(Qt::ApplicationModal);
+    modalResult_ = 0;
+
+    // Announced before showing: some platforms activate the window while it
+    // is being shown.
+    if (auto* app = Application::instance())
+        app->expectActivation(this);
+    showForm();
+
+    QPointer<Form> self = this;
+    fireActivate();
+    if (!self)
+        return 0;
+    if (isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (!self)
+            return 0;
+        modalLoop_ = nullptr;
+    }
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != 0)
+        closeForm();
+}
+
+void Form::closeForm()
+{
+    close();
+}
+
+void Form::runCreate()
+{
+    if (onCreate)
+        onCreate();
+}
+
+void Form::fireActivate()
+{
+    if (onActivate)
+        onActivate();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (onClose)
+        onClose();
+    event->accept();
+    if (auto* app = Application::instance())
+        app->formClosed(this);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    // A spontaneous hide is the window being minimised: the form is still
+    // open, so a modal showing goes on.
+    if (!event->spontaneous()) {
+        if (modalLoop_)
+            modalLoop_->quit();
+        if (auto* app = Application::instance())
+            app->cancelExpectedActivation(this);
+    }
+    QWidget::hideEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Reached only when no control took the key, as with a platform dialog.
+    if (closeOnEscape_ && event->key() == Qt::Key_Escape
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        closeForm();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tk

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace tk {
+
+class MainMenu;
+
+// A top-level window: an optional menu bar on top and below it a client area
+// of fixed size in which every control sits at an absolute position.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class BorderStyle { Sizeable, Single, Dialog };
+
+    explicit Form(const QString& name = QString());
+    ~Form() override;
+
+    // Parent of all controls of the form.
+    QWidget* client() const { return client_; }
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+
+    // The window grows by the menu bar's height; controls never move when the
+    // window is resized, as they are anchored to the client's top left.
+    void setClientSize(int width, int height);
+    QSize clientSize() const { return clientSize_; }
+
+    // Screen position of the window frame.
+    void setPosition(int left, int top);
+
+    void setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox);
+    BorderStyle borderStyle() const { return border_; }
+
+    // Default font and background of the client area; controls inherit both.
+    void setFontHeight(int pixels);
+    void setColor(const QColor& color);
+
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    bool keyPreview() const { return keyPreview_; }
+
+    // For dialogs: Escape closes them, as a platform dialog does.
+    void setCloseOnEscape(bool on) { closeOnEscape_ = on; }
+    bool closeOnEscape() const { return closeOnEscape_; }
+
+    MainMenu* mainMenu();
+    bool hasMainMenu() const { return mainMenu_ != nullptr; }
+
+    void showForm();
+    void hideForm();
+    bool isFormVisible() const;
+
+    // Blocks the rest of the program until the form is closed or hidden and
+    // returns the modal result (0 unless setModalResult gave one).
+    int showModal();
+    bool isShownModal() const { return modalLoop_ != nullptr; }
+    // A result other than 0 closes the form, which ends a modal showing.
+    void setModalResult(int result);
+    int modalResult() const { return modalResult_; }
+
+    // Closes the form: ends a modal showing, and the program if this is the
+    // main form of a running application.
+    void closeForm();
+
+    void runCreate();
+
+    std::function<void()> onCreate;
+    std::function<void()> onActivate;
+    std::function<void()> onClose;
+    // With key preview: every typed character, before the focused control
+    // gets it; the control still receives it afterwards.
+    std::function<void(char32_t)> onKeyPress;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Application;
+
+    void fireActivate();
+    void layoutFrame();
+    int menuBarHeight() const;
+
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    MainMenu* mainMenu_ = nullptr;
+    QSize clientSize_;
+    BorderStyle border_ = BorderStyle::Sizeable;
+    bool keyPreview_ = false;
+    bool closeOnEscape_ = false;
+    int modalResult_ = 0;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,24 @@
+#include "toolkit/mainmenu.h"
+
+#include "toolkit/menuitem.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace tk {
+
+MainMenu::MainMenu(QMenuBar* bar)
+    : QObject(bar)
+    , bar_(bar)
+{
+    setObjectName(QStringLiteral("mainMenu"));
+}
+
+MenuItem* MainMenu::addItem(const QString& name, const QString& caption)
+{
+    auto* item = new MenuItem(this, bar_, name, caption);
+    bar_->addAction(item->action());
+    return item;
+}
+
+} // namespace tk

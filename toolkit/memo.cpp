@@ -1,0 +1,113 @@
+#include "toolkit/memo.h"
+
+#include "toolkit/widgetstyle.h"
+
+#include <QPalette>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tk {
+
+Memo::Memo(QWidget* parent, const QString& name)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setScrollBars(ScrollBars::AutoVertical);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        // A user who deletes everything leaves no lines behind.
+        if (!adding_ && document()->isEmpty())
+            hasLines_ = false;
+    });
+}
+
+void Memo::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void Memo::setFontHeight(int pixels, bool bold)
+{
+    applyFontHeight(this, pixels, bold);
+}
+
+void Memo::setTabStop(bool tabStop)
+{
+    applyTabStop(this, tabStop);
+}
+
+void Memo::setColor(const QColor& background)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, background);
+    setPalette(pal);
+}
+
+void Memo::setScrollBars(ScrollBars bars)
+{
+    switch (bars) {
+    case ScrollBars::None:
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        break;
+    case ScrollBars::Vertical:
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        break;
+    case ScrollBars::AutoVertical:
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        break;
+    }
+}
+
+void Memo::clear()
+{
+    QPlainTextEdit::clear();
+    hasLines_ = false;
+}
+
+void Memo::addLine(const QString& line)
+{
+    adding_ = true;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (hasLines_ || !document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    hasLines_ = true;
+    adding_ = false;
+    // The newest line is the one to see, as the caret follows it.
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QStringList Memo::lines() const
+{
+    if (!hasLines_ && document()->isEmpty())
+        return {};
+    QStringList result;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        result.append(block.text());
+    return result;
+}
+
+int Memo::verticalScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void Memo::setVerticalScrollPosition(int position)
+{
+    verticalScrollBar()->setValue(position);
+}
+
+int Memo::verticalScrollMaximum() const
+{
+    return verticalScrollBar()->maximum();
+}
+
+} // namespace tk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+
+namespace tk {
+
+// Multi-line text, wrapped at the widget's width, with a thin single border.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    enum class ScrollBars { None, Vertical, AutoVertical };
+
+    Memo(QWidget* parent, const QString& name);
+
+    void setBounds(int left, int top, int width, int height);
+    void setFontHeight(int pixels, bool bold = false);
+    void setTabStop(bool tabStop);
+    void setColor(const QColor& background);
+    void setScrollBars(ScrollBars bars);
+
+    void clear();
+    // Appends one line and scrolls it into view.
+    void addLine(const QString& line);
+    // An empty memo has no lines; one that got an empty line has one.
+    QStringList lines() const;
+
+    int verticalScrollPosition() const;
+    void setVerticalScrollPosition(int position);
+    int verticalScrollMaximum() const;
+
+private:
+    // Tells "no lines" from "one empty line", which the document cannot.
+    bool hasLines_ = false;
+    bool adding_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tk {
+
+// One entry of a main menu. It becomes a submenu as soon as it gets items of
+// its own, at any depth.
+//
+// The check mark belongs to the program: a click never toggles it, the click
+// handler decides, and setting it from code runs no handler.
+class MenuItem : public QObject {
+    Q_OBJECT
+
+public:
+    ~MenuItem() override;
+
+    MenuItem* addItem(const QString& name, const QString& caption);
+    void addSeparator();
+
+    // Kept exactly as given: leading blanks stay and '&' is shown as is.
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+    void setChecked(bool checked);
+    bool checked() const { return checked_; }
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    void setVisible(bool visible);
+    bool isVisible() const { return visible_; }
+
+    // As a click by the user: does nothing while the item is disabled.
+    void click();
+
+    QAction* action() const { return action_; }
+    // The item's submenu, or null while it has no items.
+    QMenu* subMenu() const;
+
+    std::function<void()> onClick;
+
+private:
+    friend class MainMenu;
+
+    MenuItem(QObject* owner, QWidget* menuParent, const QString& name, const QString& caption);
+
+    QMenu* ensureSubMenu();
+    void showCheckMark();
+    void triggered();
+
+    QWidget* menuParent_;
+    QAction* action_;
+    QPointer<QMenu> subMenu_;
+    QString caption_;
+    bool checked_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+};
+
+} // namespace tk

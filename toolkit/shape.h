@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace tk {
+
+// A filled rectangle or circle with an outline; purely decorative, so clicks
+// go through it to whatever lies below.
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { Rectangle, Circle };
+
+    Shape(QWidget* parent, const QString& name);
+
+    void setBounds(int left, int top, int width, int height);
+    int left() const { return x(); }
+    int top() const { return y(); }
+    void moveTo(int left, int top);
+
+    void setKind(Kind kind);
+    Kind kind() const { return kind_; }
+    void setBrushColor(const QColor& color);
+    QColor brushColor() const { return brush_; }
+    // A width of 0 draws no outline.
+    void setPen(const QColor& color, int width);
+    QColor penColor() const { return pen_; }
+    int penWidth() const { return penWidth_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Kind::Rectangle;
+    QColor brush_ = Qt::white;
+    QColor pen_ = Qt::black;
+    int penWidth_ = 1;
+};
+
+} // namespace tk

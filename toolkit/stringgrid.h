@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+namespace tk {
+
+// A table of text cells for display only. Row 0 and column 0 are fixed
+// header cells on the button colour; the rest sit on the text background.
+// Cells are addressed column first.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    StringGrid(QWidget* parent, const QString& name, int columns, int rows);
+
+    void setBounds(int left, int top, int width, int height);
+
+    void setCell(int column, int row, const QString& text);
+    QString cell(int column, int row) const;
+
+    // Section sizes include the 1 px grid line.
+    void setColWidth(int column, int pixels);
+    using QTableWidget::setRowHeight;
+    void setRowHeight(int pixels);
+
+    using QTableWidget::setFont;
+    void setFont(const QStringList& families, int pixels);
+
+    static bool isFixedCell(int column, int row) { return column == 0 || row == 0; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void keepEnabledLook();
+    bool adjustingPalette_ = false;
+};
+
+} // namespace tk

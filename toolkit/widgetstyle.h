@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace tk {
+
+// Small settings every control shares; kept in one place so all controls
+// agree on what "tab stop" and "font height" mean.
+
+// Font size in pixels, so layouts designed in pixels stay put on any DPI setting.
+void applyFontHeight(QWidget* widget, int pixels, bool bold);
+
+// A control that is no tab stop can still take the focus by a click, as on
+// the platform the program was designed for; Tab just skips it.
+void applyTabStop(QWidget* widget, bool tabStop);
+
+} // namespace tk

@@ -1,0 +1,43 @@
+#include "ui/help.h"
+
+#include "ui/helptext.h"
+
+#include <QFont>
+
+TfHelp* fHelp = nullptr;
+
+TfHelp::TfHelp()
+{
+    setObjectName(QStringLiteral("fHelp"));
+    setCaption(QStringLiteral("Maths game: Quorbix"));
+    setClientSize(947, 491);
+    setPosition(435, 260);
+    setBorder(tk::Form::BorderStyle::Single, true, false, false, true);
+
+    Memo1 = new tk::Memo(client(), QStringLiteral("Memo1"));
+    Memo1->setBounds(11, 10, 924, 438);
+    QFont mono(QStringLiteral("Consolas"));
+    mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Noto Sans Mono"), QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setPixelSize(15);
+    Memo1->setFont(mono);
+    for (const QString& line : helpText())
+        Memo1->addLine(line);
+    Memo1->setReadOnly(true);
+    Memo1->setTabStop(false);
+    Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);
+
+    btClose = new tk::Button(client(), QStringLiteral("btClose"));
+    btClose->setBounds(840, 456, 94, 31);
+    btClose->setCaption(QStringLiteral("Close"));
+    btClose->setTabStop(true);
+    btClose->setFocus();
+    btClose->onClick = [this] { btCloseClick(); };
+}
+
+void TfHelp::btCloseClick()
+{
+    closeForm();
+}

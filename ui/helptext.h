@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The 72 lines of the help window's text.
+const QStringList& helpText();

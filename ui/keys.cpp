@@ -1,0 +1,120 @@
+#include "ui/keys.h"
+
+#include "engine/rules.h"
+#include "toolkit/messagebox.h"
+
+TfKeys* fKeys = nullptr;
+
+const QString TfKeys::ButtonOk = QStringLiteral("ok");
+const QString TfKeys::ButtonCancel = QStringLiteral("cancel");
+
+namespace {
+
+const QString InvalidSettings = QStringLiteral("Invalid settings");
+const QString NotLetterOrDigit = QStringLiteral("Player keys must be letters or numbers!");
+const QString NotDifferent = QStringLiteral("Player keys must be different from each other!");
+
+constexpr int FontPx = 17;
+
+QString fromCodePoint(char32_t ch)
+{
+    return ch ? QString::fromUcs4(&ch, 1) : QString();
+}
+
+} // namespace
+
+TfKeys::TfKeys()
+{
+    setObjectName(QStringLiteral("fKeys"));
+    setCaption(QStringLiteral("Quorbix2 player keys"));
+    setClientSize(372, 198);
+    setPosition(249, 143);
+    setBorder(tk::Form::BorderStyle::Dialog, false, false, false, false);
+    setCloseOnEscape(true);
+
+    QWidget* c = client();
+    StaticText1 = new tk::StaticText(c, QStringLiteral("StaticText1"));
+    StaticText1->setBounds(10, 10, 353, 78);
+    StaticText1->setCaption(QStringLiteral("Choose the keyboard keys, that the players\n"
+                                           "will have to push to indicate a number being\n"
+                                           "a correct solution. Keys must be A-Z or 0-9."));
+    StaticText1->setFont(FontPx, false, false);
+
+    laPlayer1 = new tk::Label(c, QStringLiteral("laPlayer1"));
+    laPlayer1->setBounds(10, 108, 55, 23);
+    laPlayer1->setFontHeight(FontPx);
+
+    edKey1 = new tk::Edit(c, QStringLiteral("edKey1"));
+    edKey1->setBounds(104, 104, 44, 31);
+    edKey1->setText(QStringLiteral("Y"));
+    edKey1->setAlignment(Qt::AlignCenter);
+    edKey1->setMaxLength(1);
+    edKey1->setFontHeight(FontPx);
+
+    laPlayer2 = new tk::Label(c, QStringLiteral("laPlayer2"));
+    laPlayer2->setBounds(225, 108, 55, 23);
+    laPlayer2->setFontHeight(FontPx);
+
+    edKey2 = new tk::Edit(c, QStringLiteral("edKey2"));
+    edKey2->setBounds(319, 104, 44, 31);
+    edKey2->setText(QStringLiteral("M"));
+    edKey2->setAlignment(Qt::AlignCenter);
+    edKey2->setMaxLength(1);
+    edKey2->setFontHeight(FontPx);
+
+    laPlayer1->setBuddy(edKey1);
+    laPlayer2->setBuddy(edKey2);
+
+    btOK = new tk::Button(c, QStringLiteral("btOK"));
+    btOK->setBounds(269, 160, 94, 31);
+    btOK->setCaption(QStringLiteral("OK"));
+
+    btCancel = new tk::Button(c, QStringLiteral("btCancel"));
+    btCancel->setBounds(104, 160, 94, 31);
+    btCancel->setCaption(QStringLiteral("Cancel"));
+
+    setTabOrder(edKey1, edKey2);
+    setTabOrder(edKey2, btOK);
+    setTabOrder(btOK, btCancel);
+
+    onActivate = [this] { FormActivate(); };
+    btOK->onClick = [this] { btOKClick(); };
+    btCancel->onClick = [this] { btCancelClick(); };
+}
+
+char32_t TfKeys::keyFrom(const tk::Edit& field)
+{
+    const QList<uint> codePoints = field.text().toUcs4();
+    return codePoints.isEmpty() ? 0 : quorbix::upperCase(char32_t(codePoints.first()));
+}
+
+void TfKeys::FormActivate()
+{
+    // An emptied field keeps the key remembered from the last opening.
+    if (const char32_t k = keyFrom(*edKey1))
+        cOldKey1 = k;
+    if (const char32_t k = keyFrom(*edKey2))
+        cOldKey2 = k;
+}
+
+void TfKeys::btOKClick()
+{
+    const char32_t c1 = keyFrom(*edKey1);
+    const char32_t c2 = keyFrom(*edKey2);
+    if (!quorbix::isValidKey(c1) || !quorbix::isValidKey(c2)) {
+        tk::messageBox(this, InvalidSettings, NotLetterOrDigit, tk::MessageIcon::Error);
+    } else if (c1 == c2) {
+        tk::messageBox(this, InvalidSettings, NotDifferent, tk::MessageIcon::Error);
+    } else {
+        sButton = ButtonOk;
+        closeForm();
+    }
+}
+
+void TfKeys::btCancelClick()
+{
+    edKey1->setText(fromCodePoint(cOldKey1));
+    edKey2->setText(fromCodePoint(cOldKey2));
+    sButton = ButtonCancel;
+    closeForm();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/statictext.h"
+
+#include <QString>
+
+// The modal dialog in which the players choose their answer keys.
+class TfKeys : public tk::Form {
+public:
+    TfKeys();
+
+    // Keys as the fields showed them when the dialog opened, upper case.
+    // Kept as code points, so that whatever was typed is restored as it was.
+    char32_t cOldKey1 = 0;
+    char32_t cOldKey2 = 0;
+    // How the dialog was left.
+    QString sButton;
+
+    static const QString ButtonOk;
+    static const QString ButtonCancel;
+
+    tk::StaticText* StaticText1;
+    tk::Label* laPlayer1;
+    tk::Edit* edKey1;
+    tk::Label* laPlayer2;
+    tk::Edit* edKey2;
+    tk::Button* btOK;
+    tk::Button* btCancel;
+
+    void FormActivate();
+    void btOKClick();
+    void btCancelClick();
+
+    // The first character of the field's upper-cased text; 0 for an empty field.
+    static char32_t keyFrom(const tk::Edit& field);
+};
+
+extern TfKeys* fKeys;

@@ -1,0 +1,545 @@
+#include "ui/quorbix2.h"
+
+#include "engine/rules.h"
+#include "toolkit/application.h"
+#include "toolkit/messagebox.h"
+#include "ui/help.h"
+#include "ui/keys.h"
+
+#include <QColor>
+
+#include <array>
+
+TfQuorbix2* fQuorbix2 = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Quorbix2: Maths game for 2 players");
+const QString InstructionStart = QStringLiteral("To select a number, press your answer key; ");
+const QString InitialInstruction =
+    QStringLiteral("To select a number, press your answer key; Player 1: \"Y\", Player 2: \"M\".");
+
+const QString InvalidSettings = QStringLiteral("Invalid settings");
+const QString DividerReset = QStringLiteral(
+    "Actual value of max. divider can't be used with max. number = 100! Max. divider will be reset to 20.");
+
+const QString AboutCaption = QStringLiteral("About \"Quorbix2\"");
+const QString AboutText = QStringLiteral(
+    "Mathematics game for 2 players: Find numbers with a given divider.\r\n\r\n"
+    "Version 1.0, February 2019, written by the Quorbix2 developers.");
+
+constexpr int FontPx = 17;
+
+QString toQString(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+struct TfQuorbix2::GameType {
+    std::string_view game;
+    QString title;
+    QString numberCaption;
+    bool numberActive; // bold label, enabled field
+    QString instruction;
+};
+
+namespace {
+
+const std::array<QString, 3> Titles = {
+    QStringLiteral("Maths game:  Quorbix (simple)"),
+    QStringLiteral("Maths game:  Quorbix (addition)"),
+    QStringLiteral("Maths game:  Quorbix (subtraction)"),
+};
+const std::array<QString, 3> Instructions = {
+    QStringLiteral("Among the numbers displayed, find those, that have a given divider!"),
+    QStringLiteral("Among the numbers displayed, find those, that, plus a given number, have a given divider!"),
+    QStringLiteral("Among the numbers displayed, find those, that, minus a given number, have a given divider!"),
+};
+
+} // namespace
+
+TfQuorbix2::TfQuorbix2() : game(*this, quorbix::Random::global())
+{
+    setObjectName(QStringLiteral("fQuorbix2"));
+    setCaption(Caption);
+    setClientSize(609, 487);
+    setPosition(275, 60);
+    setBorder(tk::Form::BorderStyle::Sizeable, true, true, false, true);
+    setKeyPreview(true);
+    buildMenu();
+    buildControls();
+
+    onCreate = [this] { FormCreate(); };
+    onKeyPress = [this](char32_t ch) { FormKeyPress(ch); };
+}
+
+void TfQuorbix2::buildControls()
+{
+    QWidget* c = client();
+
+    stTitle = new tk::StaticText(c, QStringLiteral("stTitle"));
+    stTitle->setBounds(16, 16, 578, 32);
+    stTitle->setCaption(Titles[0]);
+    stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    stTitle->setFont(18, true, true);
+    stTitle->setColor(QColor(0x00, 0x00, 0xFF));
+
+    edInstructions = new tk::Memo(c, QStringLiteral("edInstructions"));
+    edInstructions->setBounds(16, 64, 578, 60);
+    edInstructions->addLine(Instructions[0]);
+    edInstructions->setColor(QColor(0xFF, 0xFB, 0xF0));
+    edInstructions->setFontHeight(FontPx, true);
+    edInstructions->setReadOnly(true);
+    edInstructions->setTabStop(false);
+    edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
+
+    edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
+    edInstructions2->setBounds(16, 136, 578, 40);
+    edInstructions2->addLine(InitialInstruction);
+    edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
+    edInstructions2->setFontHeight(FontPx, false);
+    edInstructions2->setReadOnly(true);
+    edInstructions2->setTabStop(false);
+    edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);
+
+    laDivider = new tk::Label(c, QStringLiteral("laDivider"));
+    laDivider->setBounds(16, 208, 59, 23);
+    laDivider->setCaption(QStringLiteral("Divider"));
+    laDivider->setFontHeight(FontPx, true);
+
+    edDivider = new tk::Edit(c, QStringLiteral("edDivider"));
+    edDivider->setBounds(184, 208, 50, 31);
+    edDivider->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edDivider->setReadOnly(true);
+    edDivider->setTabStop(false);
+    edDivider->setFontHeight(FontPx);
+
+    laNumber = new tk::Label(c, QStringLiteral("laNumber"));
+    laNumber->setBounds(16, 256, 142, 23);
+    laNumber->setCaption(QStringLiteral("Operation number"));
+    laNumber->setEnabled(false);
+    laNumber->setFontHeight(FontPx);
+
+    edNumber = new tk::Edit(c, QStringLiteral("edNumber"));
+    edNumber->setBounds(184, 252, 50, 31);
+    edNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edNumber->setReadOnly(true);
+    edNumber->setEnabled(false);
+    edNumber->setTabStop(false);
+    edNumber->setFontHeight(FontPx);
+
+    Label1 = new tk::Label(c, QStringLiteral("Label1"));
+    Label1->setBounds(422, 212, 60, 23);
+    Label1->setCaption(QStringLiteral("Player 1"));
+    Label1->setFontHeight(FontPx);
+
+    edPlayer1 = new tk::Edit(c, QStringLiteral("edPlayer1"));
+    edPlayer1->setBounds(494, 208, 100, 31);
+    edPlayer1->setText(QStringLiteral("Player1"));
+    edPlayer1->setTabStop(false);
+    edPlayer1->setFontHeight(FontPx);
+
+    Label2 = new tk::Label(c, QStringLiteral("Label2"));
+    Label2->setBounds(422, 256, 60, 23);
+    Label2->setCaption(QStringLiteral("Player 2"));
+    Label2->setFontHeight(FontPx);
+
+    edPlayer2 = new tk::Edit(c, QStringLiteral("edPlayer2"));
+    edPlayer2->setBounds(494, 252, 100, 31);
+    edPlayer2->setText(QStringLiteral("Player2"));
+    edPlayer2->setTabStop(false);
+    edPlayer2->setFontHeight(FontPx);
+
+    Label1->setBuddy(edPlayer1);
+    Label2->setBuddy(edPlayer2);
+    laDivider->setBuddy(edDivider);
+    laNumber->setBuddy(edNumber);
+
+    Shape1 = new tk::Shape(c, QStringLiteral("Shape1"));
+    Shape1->setBounds(16, 304, 218, 175);
+    Shape1->setKind(tk::Shape::Kind::Rectangle);
+    Shape1->setBrushColor(QColor(0xFF, 0xFF, 0xFF));
+    Shape1->setPen(QColor(0, 0, 0), 1);
+
+    shNumber = new tk::Shape(c, QStringLiteral("shNumber"));
+    shNumber->setBounds(quorbix::DiscStartLeft, quorbix::DiscStartTop, 50, 50);
+    shNumber->setKind(tk::Shape::Kind::Circle);
+    shNumber->setBrushColor(QColor(0xFF, 0x00, 0x00));
+    shNumber->setPen(QColor(0, 0, 0), 1);
+    shNumber->setVisible(false);
+
+    stNumber = new tk::StaticText(c, QStringLiteral("stNumber"));
+    stNumber->setBounds(quorbix::DiscStartLeft, quorbix::DiscStartTop + quorbix::DiscTextOffset, 50, 21);
+    stNumber->setCaption(QStringLiteral("0"));
+    stNumber->setAlignment(Qt::AlignCenter);
+    stNumber->setFont(FontPx, true, false);
+    stNumber->setVisible(false);
+
+    sgScoring = new tk::StringGrid(c, QStringLiteral("sgScoring"), 3, 4);
+    sgScoring->setBounds(304, 304, 290, 124);
+    sgScoring->setColWidth(0, 77);
+    sgScoring->setColWidth(1, 105);
+    sgScoring->setColWidth(2, 104);
+    sgScoring->setRowHeight(30);
+    sgScoring->setFont({QStringLiteral("Consolas")}, FontPx);
+    sgScoring->setCell(0, 1, QStringLiteral("Correct"));
+    sgScoring->setCell(0, 2, QStringLiteral("False"));
+    sgScoring->setCell(0, 3, QStringLiteral("Score"));
+    sgScoring->setCell(1, 0, QStringLiteral("Player1"));
+    sgScoring->setCell(2, 0, QStringLiteral("Player2"));
+    sgScoring->setEnabled(false);
+
+    btStart = new tk::Button(c, QStringLiteral("btStart"));
+    btStart->setBounds(500, 448, 94, 31);
+    btStart->setCaption(toQString(quorbix::CaptionStart));
+    btStart->setFontHeight(FontPx);
+    btStart->setTabStop(true);
+    btStart->setFocus();
+
+    tiDivider = new tk::Timer(this, QStringLiteral("tiDivider"));
+    tiDivider->setInterval(quorbix::TickMs);
+    tiDivider->setEnabled(false);
+
+    btStart->onClick = [this] { btStartClick(); };
+    tiDivider->onTimer = [this] { tiDividerTimer(); };
+    edPlayer1->onChange = [this] { edPlayer1Change(); };
+    edPlayer2->onChange = [this] { edPlayer2Change(); };
+}
+
+void TfQuorbix2::buildMenu()
+{
+    mMenu = mainMenu();
+    auto item = [](tk::MenuItem* parent, const char* name, const char* caption, void (TfQuorbix2::*handler)(),
+                   TfQuorbix2* self) {
+        tk::MenuItem* it = parent->addItem(QString::fromLatin1(name), QString::fromLatin1(caption));
+        it->onClick = [self, handler] { (self->*handler)(); };
+        return it;
+    };
+
+    mGame = mMenu->addItem(QStringLiteral("mGame"), QStringLiteral("Game"));
+    mGameSimple = item(mGame, "mGameSimple", "Simple game", &TfQuorbix2::mGameSimpleClick, this);
+    mGameAddition = item(mGame, "mGameAddition", "Addition game", &TfQuorbix2::mGameAdditionClick, this);
+    mGameSubtraction = item(mGame, "mGameSubtraction", "Subtraction game", &TfQuorbix2::mGameSubtractionClick, this);
+    mGameExit = item(mGame, "mGameExit", "Exit", &TfQuorbix2::mGameExitClick, this);
+
+    mSettings = mMenu->addItem(QStringLiteral("mSettings"), QStringLiteral("Settings"));
+    mSettingsNMax = mSettings->addItem(QStringLiteral("mSettingsNMax"), QStringLiteral("Max. number"));
+    mSettingsNMax100 = item(mSettingsNMax, "mSettingsNMax100", "  100", &TfQuorbix2::mSettingsNMax100Click, this);
+    mSettingsNMax1000 = item(mSettingsNMax, "mSettingsNMax1000", "1000", &TfQuorbix2::mSettingsNMax1000Click, this);
+    mSettingsMax = mSettings->addItem(QStringLiteral("mSettingsMax"), QStringLiteral("Max. divider"));
+    mSettingsMax10 = item(mSettingsMax, "mSettingsMax10", "  10", &TfQuorbix2::mSettingsMax10Click, this);
+    mSettingsMax20 = item(mSettingsMax, "mSettingsMax20", "  20", &TfQuorbix2::mSettingsMax20Click, this);
+    mSettingsMax50 = item(mSettingsMax, "mSettingsMax50", "  50", &TfQuorbix2::mSettingsMax50Click, this);
+    mSettingsMax100 = item(mSettingsMax, "mSettingsMax100", "100", &TfQuorbix2::mSettingsMax100Click, this);
+    mSettingsExclusions = mSettings->addItem(QStringLiteral("mSettingsExclusions"), QStringLiteral("Exclusions"));
+    mSettingsExclusions2 = item(mSettingsExclusions, "mSettingsExclusions2", "    2", &TfQuorbix2::mSettingsExclusions2Click, this);
+    mSettingsExclusions5 = item(mSettingsExclusions, "mSettingsExclusions5", "    5", &TfQuorbix2::mSettingsExclusions5Click, this);
+    mSettingsExclusions10 = item(mSettingsExclusions, "mSettingsExclusions10", "  10", &TfQuorbix2::mSettingsExclusions10Click, this);
+    mSettingsExclusions20 = item(mSettingsExclusions, "mSettingsExclusions20", "  20", &TfQuorbix2::mSettingsExclusions20Click, this);
+    mSettingsExclusions25 = item(mSettingsExclusions, "mSettingsExclusions25", "  25", &TfQuorbix2::mSettingsExclusions25Click, this);
+    mSettingsExclusions50 = item(mSettingsExclusions, "mSettingsExclusions50", "  50", &TfQuorbix2::mSettingsExclusions50Click, this);
+    mSettingsExclusions100 = item(mSettingsExclusions, "mSettingsExclusions100", "100", &TfQuorbix2::mSettingsExclusions100Click, this);
+    mSettingsTime = mSettings->addItem(QStringLiteral("mSettingsTime"), QStringLiteral("Max. time"));
+    mSettingsTime1000 = item(mSettingsTime, "mSettingsTime1000", "   1 sec", &TfQuorbix2::mSettingsTime1000Click, this);
+    mSettingsTime2000 = item(mSettingsTime, "mSettingsTime2000", "   2 sec", &TfQuorbix2::mSettingsTime2000Click, this);
+    mSettingsTime5000 = item(mSettingsTime, "mSettingsTime5000", "   5 sec", &TfQuorbix2::mSettingsTime5000Click, this);
+    mSettingsDPenalty = item(mSettings, "mSettingsDPenalty", "Double penalty", &TfQuorbix2::mSettingsDPenaltyClick, this);
+    mSettingsAnimate = item(mSettings, "mSettingsAnimate", "Animate numbers", &TfQuorbix2::mSettingsAnimateClick, this);
+    mSettingsKeys = item(mSettings, "mSettingsKeys", "Player keys ...", &TfQuorbix2::mSettingsKeysClick, this);
+
+    mHelp = mMenu->addItem(QStringLiteral("mHelp"), QStringLiteral("Help"));
+    mHelpHelp = item(mHelp, "mHelpHelp", "Help", &TfQuorbix2::mHelpHelpClick, this);
+    mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfQuorbix2::mHelpAboutClick, this);
+
+    mSettingsNMax100->setChecked(true);
+    mSettingsMax10->setChecked(true);
+    mSettingsMax50->setEnabled(false);
+    mSettingsMax100->setEnabled(false);
+    mSettingsExclusions20->setEnabled(false);
+    mSettingsExclusions25->setEnabled(false);
+    mSettingsExclusions50->setEnabled(false);
+    mSettingsExclusions100->setEnabled(false);
+    mSettingsTime1000->setChecked(true);
+    mSettingsAnimate->setChecked(true);
+}
+
+// ---- Game ----------------------------------------------------------------
+
+void TfQuorbix2::FormCreate()
+{
+    game.setCreationDefaults(tk::tickCount());
+    mGameSimple->click();
+}
+
+void TfQuorbix2::selectGame(const GameType& type)
+{
+    game.sGame = type.game;
+    stTitle->setCaption(type.title);
+    laNumber->setBold(type.numberActive);
+    laNumber->setCaption(type.numberCaption);
+    laNumber->setEnabled(type.numberActive);
+    edNumber->setEnabled(type.numberActive);
+    edInstructions->clear();
+    edInstructions->addLine(type.instruction);
+    game.newGame();
+}
+
+void TfQuorbix2::mGameSimpleClick()
+{
+    selectGame({quorbix::GameSimple, Titles[0], QStringLiteral("Operation number"), false, Instructions[0]});
+}
+
+void TfQuorbix2::mGameAdditionClick()
+{
+    selectGame({quorbix::GameAddition, Titles[1], QStringLiteral("Addition number"), true, Instructions[1]});
+}
+
+void TfQuorbix2::mGameSubtractionClick()
+{
+    selectGame({quorbix::GameSubtraction, Titles[2], QStringLiteral("Subtraction number"), true, Instructions[2]});
+}
+
+void TfQuorbix2::mGameExitClick()
+{
+    closeForm();
+}
+
+void TfQuorbix2::btStartClick()
+{
+    game.startClick();
+}
+
+void TfQuorbix2::tiDividerTimer()
+{
+    game.tick();
+}
+
+void TfQuorbix2::FormKeyPress(char32_t ch)
+{
+    game.keyPress(ch);
+}
+
+// ---- Player names ----------------------------------------------------------
+
+QString TfQuorbix2::instructionLine() const
+{
+    return InstructionStart + edPlayer1->text() + QStringLiteral(": \"") + QChar::fromLatin1(game.cKey1)
+        + QStringLiteral("\", ") + edPlayer2->text() + QStringLiteral(": \"") + QChar::fromLatin1(game.cKey2)
+        + QStringLiteral("\".");
+}
+
+void TfQuorbix2::rebuildInstructionLine()
+{
+    edInstructions2->clear();
+    edInstructions2->addLine(instructionLine());
+}
+
+void TfQuorbix2::edPlayer1Change()
+{
+    sgScoring->setCell(1, 0, edPlayer1->text());
+    rebuildInstructionLine();
+}
+
+void TfQuorbix2::edPlayer2Change()
+{
+    sgScoring->setCell(2, 0, edPlayer2->text());
+    rebuildInstructionLine();
+}
+
+// ---- Settings ----------------------------------------------------------------
+
+void TfQuorbix2::mSettingsNMax100Click()
+{
+    mSettingsNMax100->setChecked(true);
+    mSettingsNMax1000->setChecked(false);
+    game.iSetNMax = 100;
+    if (mSettingsMax50->checked() || mSettingsMax100->checked()) {
+        tk::messageBox(this, InvalidSettings, DividerReset, tk::MessageIcon::Warning);
+        mSettingsMax50->setChecked(false);
+        mSettingsMax100->setChecked(false);
+        mSettingsMax20->click();
+    }
+    mSettingsMax50->setEnabled(false);
+    mSettingsMax100->setEnabled(false);
+}
+
+void TfQuorbix2::mSettingsNMax1000Click()
+{
+    mSettingsNMax100->setChecked(false);
+    mSettingsNMax1000->setChecked(true);
+    game.iSetNMax = 1000;
+    mSettingsMax50->setEnabled(true);
+    mSettingsMax100->setEnabled(true);
+}
+
+void TfQuorbix2::selectMaxDivider(tk::MenuItem* item, int32_t divMax)
+{
+    for (tk::MenuItem* it : {mSettingsMax10, mSettingsMax20, mSettingsMax50, mSettingsMax100})
+        it->setChecked(it == item);
+    game.iSetDivMax = divMax;
+    // An exclusion above the maximum divider stays in the list but loses its mark.
+    for (int32_t value : {20, 25, 50, 100}) {
+        tk::MenuItem* exclusion = exclusionItem(value);
+        const bool usable = quorbix::exclusionUsable(value, divMax);
+        if (!usable)
+            exclusion->setChecked(false);
+        exclusion->setEnabled(usable);
+    }
+}
+
+void TfQuorbix2::mSettingsMax10Click() { selectMaxDivider(mSettingsMax10, 10); }
+void TfQuorbix2::mSettingsMax20Click() { selectMaxDivider(mSettingsMax20, 20); }
+void TfQuorbix2::mSettingsMax50Click() { selectMaxDivider(mSettingsMax50, 50); }
+void TfQuorbix2::mSettingsMax100Click() { selectMaxDivider(mSettingsMax100, 100); }
+
+tk::MenuItem* TfQuorbix2::exclusionItem(int32_t value) const
+{
+    switch (value) {
+    case 2: return mSettingsExclusions2;
+    case 5: return mSettingsExclusions5;
+    case 10: return mSettingsExclusions10;
+    case 20: return mSettingsExclusions20;
+    case 25: return mSettingsExclusions25;
+    case 50: return mSettingsExclusions50;
+    default: return mSettingsExclusions100;
+    }
+}
+
+void TfQuorbix2::toggleExclusion(tk::MenuItem* item, int32_t value)
+{
+    item->setChecked(!item->checked());
+    quorbix::UpdateExclusions(value, item->checked(), game.aSetExclusions);
+}
+
+void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(mSettingsExclusions2, 2); }
+void TfQuorbix2::mSettingsExclusions5Click() { toggleExclusion(mSettingsExclusions5, 5); }
+void TfQuorbix2::mSettingsExclusions10Click() { toggleExclusion(mSettingsExclusions10, 10); }
+void TfQuorbix2::mSettingsExclusions20Click() { toggleExclusion(mSettingsExclusions20, 20); }
+void TfQuorbix2::mSettingsExclusions25Click() { toggleExclusion(mSettingsExclusions25, 25); }
+void TfQuorbix2::mSettingsExclusions50Click() { toggleExclusion(mSettingsExclusions50, 50); }
+void TfQuorbix2::mSettingsExclusions100Click() { toggleExclusion(mSettingsExclusions100, 100); }
+
+void TfQuorbix2::selectTime(tk::MenuItem* item, int32_t time)
+{
+    for (tk::MenuItem* it : {mSettingsTime1000, mSettingsTime2000, mSettingsTime5000})
+        it->setChecked(it == item);
+    game.iSetTime = time;
+}
+
+void TfQuorbix2::mSettingsTime1000Click() { selectTime(mSettingsTime1000, 1000); }
+void TfQuorbix2::mSettingsTime2000Click() { selectTime(mSettingsTime2000, 2000); }
+void TfQuorbix2::mSettingsTime5000Click() { selectTime(mSettingsTime5000, 5000); }
+
+void TfQuorbix2::mSettingsDPenaltyClick()
+{
+    mSettingsDPenalty->setChecked(!mSettingsDPenalty->checked());
+}
+
+void TfQuorbix2::mSettingsAnimateClick()
+{
+    mSettingsAnimate->setChecked(!mSettingsAnimate->checked());
+}
+
+// ---- Dialogs -------------------------------------------------------------------
+
+void TfQuorbix2::mSettingsKeysClick()
+{
+    fKeys->laPlayer1->setCaption(edPlayer1->text());
+    fKeys->laPlayer2->setCaption(edPlayer2->text());
+    fKeys->sButton = TfKeys::ButtonCancel;
+    fKeys->showModal();
+    if (fKeys->sButton == TfKeys::ButtonOk) {
+        game.cKey1 = char(TfKeys::keyFrom(*fKeys->edKey1));
+        game.cKey2 = char(TfKeys::keyFrom(*fKeys->edKey2));
+        rebuildInstructionLine();
+    }
+}
+
+void TfQuorbix2::mHelpHelpClick()
+{
+    if (fHelp->isFormVisible())
+        fHelp->hideForm();
+    else
+        fHelp->showForm();
+}
+
+void TfQuorbix2::mHelpAboutClick()
+{
+    tk::messageBox(this, AboutCaption, AboutText, tk::MessageIcon::Information);
+}
+
+// ---- What the game shows ---------------------------------------------------------
+
+void TfQuorbix2::setTimerEnabled(bool enabled)
+{
+    tiDivider->setEnabled(enabled);
+}
+
+std::string TfQuorbix2::startCaption() const
+{
+    return btStart->caption().toStdString();
+}
+
+void TfQuorbix2::setStartCaption(std::string_view caption)
+{
+    btStart->setCaption(toQString(caption));
+}
+
+void TfQuorbix2::setDividerText(std::string_view text)
+{
+    edDivider->setText(toQString(text));
+}
+
+void TfQuorbix2::setNumberText(std::string_view text)
+{
+    edNumber->setText(toQString(text));
+}
+
+void TfQuorbix2::setScoreCell(int column, int row, std::string_view text)
+{
+    sgScoring->setCell(column, row, toQString(text));
+}
+
+int TfQuorbix2::discLeft() const
+{
+    return shNumber->left();
+}
+
+int TfQuorbix2::discTop() const
+{
+    return shNumber->top();
+}
+
+void TfQuorbix2::setDiscPosition(int left, int top)
+{
+    shNumber->moveTo(left, top);
+    stNumber->move(left, top + quorbix::DiscTextOffset);
+}
+
+void TfQuorbix2::setDiscVisible(bool visible)
+{
+    stNumber->setVisible(visible);
+    shNumber->setVisible(visible);
+}
+
+void TfQuorbix2::setDiscColor(uint32_t rgb)
+{
+    shNumber->setBrushColor(QColor::fromRgb(rgb));
+}
+
+void TfQuorbix2::setDiscText(std::string_view text)
+{
+    stNumber->setCaption(toQString(text));
+}
+
+bool TfQuorbix2::doublePenalty() const
+{
+    return mSettingsDPenalty->checked();
+}
+
+bool TfQuorbix2::animate() const
+{
+    return mSettingsAnimate->checked();
+}
