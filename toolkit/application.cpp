@@ -51,7 +51,9 @@ void Application::formClosed(Form* form)
         if (window != form && qobject_cast<Form*>(window) && window->isVisible())
             window->hide();
     }
-    quit();
+    // Not quit(): that would send every other window a close request, and
+    // their close handlers are not meant to run when the program ends.
+    exit(0);
 }
 
 void Application::cancelExpectedActivation(Form* form)

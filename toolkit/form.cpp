@@ -129,7 +129,7 @@ MainMenu* Form::mainMenu()
     if (!mainMenu_) {
         menuBar_ = new FormMenuBar(this, [this] { layoutFrame(); });
         menuBar_->setObjectName(QStringLiteral("menuBar"));
-        // The bar is part of the window's fixed geometry, also where a
+        // The bar belongs to the window's fixed geometry, even where a
         // platform would move it to the top of the screen.
         menuBar_->setNativeMenuBar(false);
         mainMenu_ = new MainMenu(menuBar_);
@@ -174,8 +174,12 @@ void Form::resizeEvent(QResizeEvent* event)
 
 void Form::showForm()
 {
+    // A window that appears comes up on top anyway; only one that is
+    // already there needs bringing to the front.
+    const bool wasVisible = isVisible();
     show();
-    raise();
+    if (wasVisible)
+        raise();
     activateWindow();
 }
 

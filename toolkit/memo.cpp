@@ -72,6 +72,10 @@ void Memo::clear()
 
 void Memo::addLine(const QString& line)
 {
+    const QTextCursor caretBefore = textCursor();
+    const int anchor = caretBefore.anchor();
+    const int position = caretBefore.position();
+
     adding_ = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
@@ -80,9 +84,16 @@ void Memo::addLine(const QString& line)
     cursor.insertText(line);
     hasLines_ = true;
     adding_ = false;
-    // The newest line is the one to see, as the caret follows it.
-    setTextCursor(cursor);
-    ensureCursorVisible();
+
+    // A caret standing at the end would be pushed along by the insertion.
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        const int scrolled = verticalScrollBar()->value();
+        QTextCursor caret(document());
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+        verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 QStringList Memo::lines() const

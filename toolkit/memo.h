@@ -23,7 +23,9 @@ public:
     void setScrollBars(ScrollBars bars);
 
     void clear();
-    // Appends one line and scrolls it into view.
+    // Appends one line. The view and the caret stay where they are, so a
+    // text filled in before the memo is shown is read from its top, and a
+    // reader who scrolled keeps the place.
     void addLine(const QString& line);
     // An empty memo has no lines; one that got an empty line has one.
     QStringList lines() const;

@@ -50,6 +50,9 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setWordWrap(false);
+    // Text too wide for its cell is cut at the grid line, as in the grids the
+    // layout was designed with; an ellipsis would eat two more characters.
+    setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
     // A fixed two-pixel sunken edge, whatever the style would choose, so the
     // outer size is the sum of the sections plus exactly four pixels.

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, ActivationSource,
                                          ActivationCase{"MessageBox", Previous::MessageBox, 0},
                                          ActivationCase{"PlainWindow", Previous::PlainWindow, 0},
                                          ActivationCase{"SameFormAgain", Previous::SameForm, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Catches onActivate running twice for one modal showing (once by the form,
 // once more for the platform's activation) or not at all.

@@ -76,6 +76,8 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
     CreatedForm* mainForm = createdGlobal;
     SecondForm* other = secondGlobal;
 
+    int otherCloses = 0;
+    other->onClose = [&] { ++otherCloses; };
     bool ranOnAfterSecondaryClosed = false;
     bool otherVisibleBeforeEnd = false;
     QTimer::singleShot(0, mainForm, [&] {
@@ -83,7 +85,9 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
         mainForm->hideForm();
         other->showForm();
         other->closeForm();
-        QTimer::singleShot(0, mainForm, [&] {
+        // Late enough for a quit that closing the last window might have
+        // posted to have ended the run already.
+        QTimer::singleShot(30, mainForm, [&] {
             ranOnAfterSecondaryClosed = true;
             mainForm->showForm();
             other->showForm();
@@ -100,6 +104,7 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
     EXPECT_TRUE(otherVisibleBeforeEnd);
     EXPECT_FALSE(other->isFormVisible());
     EXPECT_FALSE(mainForm->isFormVisible());
+    EXPECT_EQ(otherCloses, 1) << "only its own close, none for the end of the program";
 
     delete secondGlobal;
     delete createdGlobal;
@@ -133,11 +138,20 @@ TEST(TickCount, CountsMilliseconds)
     QElapsedTimer elapsed;
     elapsed.start();
     const quint64 start = tk::tickCount();
+    const qint64 startedBy = elapsed.elapsed();
     quint64 now = start;
-    while (now - start < 50 && elapsed.elapsed() < 400)
+    qint64 before = 0;
+    qint64 after = 0;
+    while (now - start < 50 && after < 400) {
+        before = elapsed.elapsed();
         now = tk::tickCount();
-    const qint64 measured = elapsed.elapsed();
+        after = elapsed.elapsed();
+    }
 
-    EXPECT_GE(now - start, 50u);
-    EXPECT_NEAR(static_cast<double>(now - start), static_cast<double>(measured), 10.0);
+    // Bracketing each reading keeps a preempted test from failing; a unit
+    // error would be off by a factor, far outside the one-tick rounding.
+    const auto ticks = static_cast<qint64>(now - start);
+    EXPECT_GE(ticks, 50);
+    EXPECT_GE(ticks, before - startedBy - 1);
+    EXPECT_LE(ticks, after + 1);
 }

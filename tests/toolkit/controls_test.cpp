@@ -1,1 +1,386 @@
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/shape.h"
+#include "toolkit/statictext.h"
+
+#include <QImage>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include "casename.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct ButtonClickCase {
+    const char* name;
+    bool enabled;
+    bool hidden;
+    bool formEnabled;
+    int expectedClicks;
+};
+
+} // namespace
+
+class ButtonClick : public testing::TestWithParam<ButtonClickCase> {};
+
+// Catches programmatic clicks that reach the handler of a button a user
+// could not click: disabled, hidden, or on a disabled form.
+TEST_P(ButtonClick, RunsOnlyWhenAUserCouldClick)
+{
+    const ButtonClickCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    auto* button = new tk::Button(form.client(), QStringLiteral("button"));
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    button->setEnabled(c.enabled);
+    button->setVisible(!c.hidden);
+    form.setEnabled(c.formEnabled);
+
+    button->click();
+    EXPECT_EQ(clicks, c.expectedClicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ButtonClick,
+                         testing::Values(ButtonClickCase{"EnabledOnHiddenForm", true, false, true, 1},
+                                         ButtonClickCase{"Disabled", false, false, true, 0},
+                                         ButtonClickCase{"Hidden", true, true, true, 0},
+                                         ButtonClickCase{"FormDisabled", true, false, false, 0}),
+                         CaseName());
+
+namespace {
+
+struct ButtonKeyCase {
+    const char* name;
+    Qt::Key key;
+    int expectedClicks;
+};
+
+} // namespace
+
+class ButtonKey : public testing::TestWithParam<ButtonKeyCase> {};
+
+// Catches a focused button that Enter or Space does not press, or that other
+// keys press.
+TEST_P(ButtonKey, FocusedButtonIsPressedByEnterAndSpace)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* button = new tk::Button(form.client(), QStringLiteral("button"));
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    button->setFocus();
+
+    QTest::keyClick(button, GetParam().key);
+    EXPECT_EQ(clicks, GetParam().expectedClicks);
+    EXPECT_FALSE(button->autoDefault());
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ButtonKey,
+                         testing::Values(ButtonKeyCase{"Return", Qt::Key_Return, 1},
+                                         ButtonKeyCase{"Enter", Qt::Key_Enter, 1},
+                                         ButtonKeyCase{"Space", Qt::Key_Space, 1},
+                                         ButtonKeyCase{"Letter", Qt::Key_A, 0}),
+                         CaseName());
+
+// Catches an Enter in an edit field pressing some button of the form.
+TEST(Button, EnterInAnEditPressesNoButton)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* edit = new tk::Edit(form.client(), QStringLiteral("edit"));
+    auto* button = new tk::Button(form.client(), QStringLiteral("button"));
+    button->setBounds(10, 50, 90, 30);
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    form.showForm();
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+}
+
+// Catches onChange missing typed or programmatic changes, or running for
+// text set before the handler was assigned or for no change at all.
+TEST(Edit, OnChangeFollowsEveryChange)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* edit = new tk::Edit(form.client(), QStringLiteral("edit"));
+    edit->setText(QStringLiteral("initial"));
+    std::vector<QString> changes;
+    edit->onChange = [&] { changes.push_back(edit->text()); };
+
+    edit->setText(QStringLiteral("ab"));
+    edit->setText(QStringLiteral("ab"));
+    QTest::keyClick(edit, 'c');
+    QTest::keyClick(edit, Qt::Key_Backspace);
+
+    EXPECT_EQ(changes, (std::vector<QString>{"ab", "abc", "ab"}));
+}
+
+namespace {
+
+struct MaxLengthCase {
+    const char* name;
+    int maxLength;
+    QString expectedText;
+};
+
+} // namespace
+
+class EditMaxLength : public testing::TestWithParam<MaxLengthCase> {};
+
+// Catches a maximum length of 0 taken literally (no text at all) instead of
+// as "no limit".
+TEST_P(EditMaxLength, LimitsTypedText)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* edit = new tk::Edit(form.client(), QStringLiteral("edit"));
+    edit->setMaxLength(GetParam().maxLength);
+    QTest::keyClicks(edit, QStringLiteral("xyz"));
+    EXPECT_EQ(edit->text(), GetParam().expectedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, EditMaxLength,
+                         testing::Values(MaxLengthCase{"One", 1, "x"}, MaxLengthCase{"Two", 2, "xy"},
+                                         MaxLengthCase{"Unlimited", 0, "xyz"}),
+                         CaseName());
+
+namespace {
+
+struct MemoLinesCase {
+    const char* name;
+    std::vector<QString> added;
+    bool clearFirst;
+    QStringList expected;
+};
+
+} // namespace
+
+class MemoLines : public testing::TestWithParam<MemoLinesCase> {};
+
+// Catches added lines that merge, an empty memo reporting one empty line,
+// or an empty first line that gets lost.
+TEST_P(MemoLines, AddLineAppendsOneLineEach)
+{
+    const MemoLinesCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    if (c.clearFirst) {
+        memo->addLine(QStringLiteral("old"));
+        memo->clear();
+    }
+    for (const QString& line : c.added)
+        memo->addLine(line);
+    EXPECT_EQ(memo->lines(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, MemoLines,
+    testing::Values(MemoLinesCase{"Empty", {}, false, {}}, MemoLinesCase{"One", {"a"}, false, {"a"}},
+                    MemoLinesCase{"Two", {"a", "b c"}, false, {"a", "b c"}},
+                    MemoLinesCase{"EmptyFirst", {"", "x"}, false, {"", "x"}},
+                    MemoLinesCase{"OnlyEmpty", {""}, false, {""}},
+                    MemoLinesCase{"AfterClear", {"new"}, true, {"new"}},
+                    MemoLinesCase{"Cleared", {}, true, {}}),
+    CaseName());
+
+// Catches a memo that does not wrap long lines at its width, or whose view
+// jumps when lines are added (a long text must open at its top).
+TEST(Memo, WrapsAndKeepsTheViewWhileLinesAreAdded)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    memo->setBounds(0, 0, 120, 60);
+    memo->setFontHeight(12);
+    memo->addLine(QStringLiteral("a line far too long to fit into a hundred and twenty pixels"));
+    for (int i = 0; i < 20; ++i)
+        memo->addLine(QString::number(i));
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_GT(memo->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    ASSERT_GT(memo->verticalScrollMaximum(), 2);
+    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+    EXPECT_EQ(memo->textCursor().position(), 0);
+
+    memo->setVerticalScrollPosition(2);
+    memo->addLine(QStringLiteral("more"));
+    EXPECT_EQ(memo->verticalScrollPosition(), 2);
+    EXPECT_EQ(memo->lines().size(), 22);
+}
+
+namespace {
+
+struct ScrollBarsCase {
+    const char* name;
+    tk::Memo::ScrollBars bars;
+    Qt::ScrollBarPolicy expected;
+};
+
+} // namespace
+
+class MemoScrollBars : public testing::TestWithParam<ScrollBarsCase> {};
+
+// Catches scroll bar settings mapped to the wrong policy.
+TEST_P(MemoScrollBars, MapToThePolicy)
+{
+    tk::Memo memo(nullptr, QStringLiteral("memo"));
+    memo.setScrollBars(GetParam().bars);
+    EXPECT_EQ(memo.verticalScrollBarPolicy(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, MemoScrollBars,
+    testing::Values(ScrollBarsCase{"None", tk::Memo::ScrollBars::None, Qt::ScrollBarAlwaysOff},
+                    ScrollBarsCase{"Vertical", tk::Memo::ScrollBars::Vertical, Qt::ScrollBarAlwaysOn},
+                    ScrollBarsCase{"AutoVertical", tk::Memo::ScrollBars::AutoVertical, Qt::ScrollBarAsNeeded}),
+    CaseName());
+
+// Catches a background colour that does not reach the painted text area, or
+// a border wider than one pixel.
+TEST(Memo, PaintsItsColourInsideAThinBorder)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    memo->setBounds(0, 0, 100, 50);
+    memo->setColor(QColor(0xFF, 0xFB, 0xF0));
+    memo->setReadOnly(true);
+    memo->setTabStop(false);
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QImage image = memo->grab().toImage();
+    EXPECT_EQ(memo->frameWidth(), 1);
+    EXPECT_EQ(QColor(image.pixel(50, 40)), QColor(0xFF, 0xFB, 0xF0));
+    EXPECT_EQ(QColor(image.pixel(1, 40)), QColor(0xFF, 0xFB, 0xF0));
+    EXPECT_NE(QColor(image.pixel(0, 40)), QColor(0xFF, 0xFB, 0xF0));
+    EXPECT_EQ(memo->focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// Catches labels that interpret markup or sit anywhere but at the top left.
+TEST(Label, ShowsPlainTextAtTheTopLeft)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* label = new tk::Label(form.client(), QStringLiteral("label"));
+    label->setCaption(QStringLiteral("<b>Divider</b>"));
+    label->setFontHeight(17, false);
+    label->setBold(true);
+
+    EXPECT_EQ(label->caption(), "<b>Divider</b>");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(label->font().pixelSize(), 17);
+    EXPECT_TRUE(label->font().bold());
+    label->setBold(false);
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_EQ(label->font().pixelSize(), 17);
+}
+
+// Catches static text that paints a background over what lies below it, or
+// ignores its colour and font.
+TEST(StaticText, DrawsOnlyItsText)
+{
+    tk::Form form(QStringLiteral("form"));
+    form.setColor(QColor(0, 128, 0));
+    auto* text = new tk::StaticText(form.client(), QStringLiteral("text"));
+    text->setBounds(0, 0, 200, 40);
+    text->setCaption(QStringLiteral("Title"));
+    text->setFont(18, true, true);
+    text->setColor(QColor(0, 0, 255));
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QImage image = form.client()->grab(QRect(0, 0, 200, 40)).toImage();
+    EXPECT_EQ(QColor(image.pixel(195, 35)), QColor(0, 128, 0));
+    bool sawTextColour = false;
+    for (int y = 0; y < image.height() && !sawTextColour; ++y)
+        for (int x = 0; x < 80 && !sawTextColour; ++x)
+            sawTextColour = QColor(image.pixel(x, y)) == QColor(0, 0, 255);
+    EXPECT_TRUE(sawTextColour);
+    EXPECT_EQ(text->font().pixelSize(), 18);
+    EXPECT_TRUE(text->font().bold());
+    EXPECT_TRUE(text->font().underline());
+
+    text->setVisible(false);
+    EXPECT_FALSE(text->isShown());
+    form.hideForm();
+    text->setVisible(true);
+    EXPECT_TRUE(text->isShown());
+}
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    tk::Shape::Kind kind;
+    QColor expectedCorner;
+    int edgeTolerance; // antialiasing blends a circle's outline a little
+};
+
+bool near(const QColor& actual, const QColor& expected, int tolerance)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+} // namespace
+
+class ShapePaint : public testing::TestWithParam<ShapeCase> {};
+
+// Catches shapes painted outside their bounds, circles that do not fill them,
+// or rectangles without their outline.
+TEST_P(ShapePaint, FillsItsBoundsWithOutline)
+{
+    const ShapeCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    form.setColor(QColor(0, 128, 0));
+    auto* shape = new tk::Shape(form.client(), QStringLiteral("shape"));
+    shape->setBounds(10, 10, 50, 50);
+    shape->setKind(c.kind);
+    shape->setBrushColor(QColor(255, 0, 0));
+    shape->setPen(QColor(0, 0, 0), 1);
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QImage image = form.client()->grab(QRect(10, 10, 50, 50)).toImage();
+    EXPECT_EQ(QColor(image.pixel(25, 25)), QColor(255, 0, 0));
+    for (const QPoint edge : {QPoint(25, 0), QPoint(25, 49), QPoint(0, 25), QPoint(49, 25)})
+        EXPECT_TRUE(near(image.pixel(edge), QColor(0, 0, 0), c.edgeTolerance)) << "outline at " << edge.x() << "," << edge.y();
+    EXPECT_EQ(QColor(image.pixel(0, 0)), c.expectedCorner);
+    EXPECT_EQ(QColor(image.pixel(49, 49)), c.expectedCorner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ShapePaint,
+                         testing::Values(ShapeCase{"Rectangle", tk::Shape::Kind::Rectangle, QColor(0, 0, 0), 0},
+                                         ShapeCase{"Circle", tk::Shape::Kind::Circle, QColor(0, 128, 0), 24}),
+                         CaseName());
+
+// Catches a shape that takes clicks meant for the control below it, or that
+// does not move as told.
+TEST(Shape, IsTransparentForTheMouseAndMoves)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* button = new tk::Button(form.client(), QStringLiteral("button"));
+    button->setBounds(0, 0, 100, 100);
+    auto* shape = new tk::Shape(form.client(), QStringLiteral("shape"));
+    shape->setBounds(20, 20, 50, 50);
+
+    EXPECT_EQ(form.client()->childAt(QPoint(40, 40)), button);
+    shape->moveTo(33, 44);
+    EXPECT_EQ(shape->left(), 33);
+    EXPECT_EQ(shape->top(), 44);
+    EXPECT_EQ(shape->size(), QSize(50, 50));
+}

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,8 +38,9 @@ TEST_P(FormClient, KeepsItsSizeBelowTheMenuBar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     const int barHeight = GetParam().withMenu ? form.findChild<QMenuBar*>()->height() : 0;
-    if (GetParam().withMenu)
+    if (GetParam().withMenu) {
         EXPECT_GT(barHeight, 0);
+    }
     EXPECT_EQ(form.client()->geometry(), QRect(0, barHeight, 300, 200));
     EXPECT_EQ(form.size(), QSize(300, 200 + barHeight));
     EXPECT_EQ(form.clientSize(), QSize(300, 200));
@@ -45,7 +48,7 @@ TEST_P(FormClient, KeepsItsSizeBelowTheMenuBar)
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, FormClient,
                          testing::Values(ClientCase{"NoMenu", false}, ClientCase{"WithMenu", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Catches controls that move or a client that stretches when the user
 // resizes a sizeable window.
@@ -72,6 +75,21 @@ TEST(Form, ResizingMovesNoControl)
     }
 }
 
+// Catches a border change (which recreates the window) losing the position
+// set before it, as forms set them in that order.
+TEST(Form, PositionSurvivesBorderChange)
+{
+    tk::Form form(QStringLiteral("form"));
+    form.setClientSize(200, 100);
+    form.setPosition(249, 143);
+    form.setBorder(tk::Form::BorderStyle::Dialog, false, false, false, false);
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(form.pos(), QPoint(249, 143));
+    EXPECT_EQ(form.size(), QSize(200, 100));
+}
+
 namespace {
 
 struct BorderCase {
@@ -96,8 +114,9 @@ TEST_P(FormBorder, MapsToWindowFlags)
     form.setBorder(c.style, true, true, true, c.closeBox);
 
     EXPECT_EQ(form.minimumSize() == form.maximumSize(), c.fixedSize);
-    if (c.fixedSize)
+    if (c.fixedSize) {
         EXPECT_EQ(form.maximumSize(), QSize(200, 100));
+    }
     EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);
     EXPECT_EQ(form.windowType() == Qt::Dialog, c.isDialog);
     // A dialog frame has no minimise or maximise button, whatever was asked.
@@ -111,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BorderCase{"Single", tk::Form::BorderStyle::Single, true, true, false},
                     BorderCase{"DialogWithClose", tk::Form::BorderStyle::Dialog, true, true, true},
                     BorderCase{"DialogWithoutClose", tk::Form::BorderStyle::Dialog, false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 
@@ -156,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModalEndCase{"HideForm", [](tk::Form& f) { f.hideForm(); }, 0, 0},
                     ModalEndCase{"ModalResult", [](tk::Form& f) { f.setModalResult(7); }, 7, 1},
                     ModalEndCase{"CloseBox", [](tk::Form& f) { f.close(); }, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 
@@ -195,4 +214,4 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, FormEscape,
                          testing::Values(EscapeCase{"EscapeCloses", true, Qt::Key_Escape, true},
                                          EscapeCase{"EscapeIgnored", false, Qt::Key_Escape, false},
                                          EscapeCase{"OtherKey", true, Qt::Key_Return, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"Backspace", "ab", {{Qt::Key_Backspace, "\b"}}, {U'\b'}, "a"},
         TypingCase{"Escape", "ab", {{Qt::Key_Escape, "\x1b"}}, {U'\x1b'}, "ab"},
         TypingCase{"Umlaut", "", {{Qt::Key_Adiaeresis, QString::fromUtf8("\xc3\xa4")}}, {U'\u00e4'}, QString::fromUtf8("\xc3\xa4")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Catches a character outside the Basic Multilingual Plane reaching the form
 // as two surrogate halves.
@@ -156,4 +158,36 @@ TEST_F(KeyPreview, KeysOfOtherWindowsAreNotPreviewed)
     EXPECT_EQ(otherSeen, 1);
     EXPECT_EQ(otherEdit->text(), "q");
     EXPECT_EQ(plainEdit->text(), "w");
+}
+
+namespace {
+
+// A compound control that hands its keys on to an inner field through the
+// application, as some composite widgets do.
+class ForwardingControl : public QWidget {
+public:
+    explicit ForwardingControl(QWidget* parent)
+        : QWidget(parent)
+        , inner(new tk::Edit(this, QStringLiteral("inner")))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    tk::Edit* inner;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { QApplication::sendEvent(inner, event); }
+};
+
+} // namespace
+
+// Catches a key counted again when a control passes the same event on to a
+// child of its own.
+TEST_F(KeyPreview, ForwardedKeyIsPreviewedOnce)
+{
+    auto* control = new ForwardingControl(form.client());
+    QTest::keyClicks(control, QStringLiteral("ab"));
+
+    EXPECT_EQ(seenChars(), (std::vector<char32_t>{U'a', U'b'}));
+    EXPECT_EQ(control->inner->text(), "ab");
 }

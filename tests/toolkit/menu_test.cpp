@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +53,7 @@ TEST_P(MenuClickFromCode, RunsOnlyWhileEnabled)
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, MenuClickFromCode,
                          testing::Values(EnabledCase{"Enabled", true, 1}, EnabledCase{"Disabled", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Catches setting the check mark from code running the click handler.
 TEST_F(Menu, SetCheckedRunsNoHandler)
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, MenuUserClick,
                                          TriggerCase{"UncheckedStays", false, false, false},
                                          TriggerCase{"HandlerUnchecks", true, true, false},
                                          TriggerCase{"HandlerChecks", false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Catches a real mouse click in the open menu toggling the mark by itself.
 TEST_F(Menu, MouseClickInTheMenuLeavesTheMarkToTheHandler)
@@ -175,4 +177,4 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, MenuCaption,
                          testing::Values(CaptionCase{"LeadingBlanks", "  100", "  100"},
                                          CaptionCase{"Ampersand", "Tom & Jerry", "Tom && Jerry"},
                                          CaptionCase{"Ellipsis", "Player keys ...", "Player keys ..."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "casename.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,24 +42,25 @@ TEST_P(TimerRestart, OnlyRealChangesStartAFreshInterval)
 
     EXPECT_TRUE(timer.isEnabled());
     ASSERT_TRUE(timer.isRunning());
-    if (GetParam().expectFreshInterval)
+    if (GetParam().expectFreshInterval) {
         EXPECT_GE(timer.remainingTime(), freshThreshold);
-    else
+    } else {
         EXPECT_LT(timer.remainingTime(), freshThreshold);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, TimerRestart,
-    testing::Values(RestartCase{"EnableAgain", [](tk::Timer& t) { t.setEnabled(true); }, false},
-                    RestartCase{"SameInterval", [](tk::Timer& t) { t.setInterval(longInterval); }, false},
+    testing::Values(RestartCase{"EnableAgain", [](tk::Timer& timer) { timer.setEnabled(true); }, false},
+                    RestartCase{"SameInterval", [](tk::Timer& timer) { timer.setInterval(longInterval); }, false},
                     RestartCase{"DisableThenEnable",
-                                [](tk::Timer& t) {
-                                    t.setEnabled(false);
-                                    t.setEnabled(true);
+                                [](tk::Timer& timer) {
+                                    timer.setEnabled(false);
+                                    timer.setEnabled(true);
                                 },
                                 true},
-                    RestartCase{"NewInterval", [](tk::Timer& t) { t.setInterval(longInterval + 1); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    RestartCase{"NewInterval", [](tk::Timer& timer) { timer.setInterval(longInterval + 1); }, true}),
+    CaseName());
 
 // Catches a disabled timer or one with no interval that still runs, and a
 // timer that starts in another state than the components it stands in for.
