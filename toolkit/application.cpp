@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include <QFont>
+
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
@@ -12,6 +14,24 @@ Application::Application(int& argc, char** argv)
     // Only closing the main form ends the program; a dialog that happens to
     // be the last visible window must not.
     setQuitOnLastWindowClosed(false);
+    useCompactFonts();
+}
+
+void Application::useCompactFonts()
+{
+    // The windows are laid out in fixed pixels for the compact interface and
+    // console fonts of the desktop the game was designed on. Where those are
+    // missing, the nearest installed fonts of the same kind and width keep
+    // every caption inside its control; the usual wide defaults would clip them.
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+         QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Consolas"),
+        {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+         QStringLiteral("Noto Sans Mono")});
+    QFont ui = QApplication::font();
+    ui.setFamilies({QStringLiteral("Segoe UI")});
+    QApplication::setFont(ui);
 }
 
 Application::~Application()

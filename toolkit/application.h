@@ -45,6 +45,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void useCompactFonts();
     friend class Form;
 
     void adoptForm(Form* form);
