@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     tk::Application app(argc, argv);
+    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);

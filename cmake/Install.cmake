@@ -93,6 +93,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORBIX_HOMEPAGE})
 # dpkg-shlibdeps (from dpkg-dev) reads the linked Qt libraries off the binary,
 # so Depends follows whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows are laid out for compact fonts; these are the nearest free ones.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-inconsolata")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <QFont>
+#include <QIcon>
 
 #include "toolkit/form.h"
 
@@ -15,6 +16,15 @@ Application::Application(int& argc, char** argv)
     // be the last visible window must not.
     setQuitOnLastWindowClosed(false);
     useCompactFonts();
+}
+
+void Application::setIdentity(const QString& name, const QString& desktopId)
+{
+    setApplicationName(name);
+    setDesktopFileName(desktopId);
+    const QIcon icon = QIcon::fromTheme(desktopId);
+    if (!icon.isNull())
+        setWindowIcon(icon);
 }
 
 void Application::useCompactFonts()

@@ -38,6 +38,10 @@ public:
     // once it is gone.
     Form* mainForm() const { return mainForm_; }
 
+    // Names the program to the desktop: the desktop entry it belongs to and
+    // the themed icon of that entry for every window.
+    void setIdentity(const QString& name, const QString& desktopId);
+
     // Shows the main form and runs until it is closed; returns the exit code.
     int run();
     bool isRunning() const { return running_; }
