@@ -96,6 +96,14 @@ void Memo::addLine(const QString& line)
     }
 }
 
+void Memo::setLines(const QStringList& lines)
+{
+    adding_ = true;
+    setPlainText(lines.join(QLatin1Char('\n')));
+    hasLines_ = !lines.isEmpty();
+    adding_ = false;
+}
+
 QStringList Memo::lines() const
 {
     if (!hasLines_ && document()->isEmpty())

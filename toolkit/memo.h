@@ -27,6 +27,9 @@ public:
     // text filled in before the memo is shown is read from its top, and a
     // reader who scrolled keeps the place.
     void addLine(const QString& line);
+    // Replaces the whole text in one go: much cheaper than adding a long text
+    // line by line.
+    void setLines(const QStringList& lines);
     // An empty memo has no lines; one that got an empty line has one.
     QStringList lines() const;
 
