@@ -9,13 +9,38 @@ namespace {
 // QLineEdit's own default, which is also its largest useful value.
 constexpr int unlimitedLength = 32767;
 
+// The text without halves of surrogate pairs that have lost their partner.
+QString wholeCharacters(const QString& text)
+{
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            whole.append(text[i]).append(text[i + 1]);
+            ++i;
+        } else if (!text[i].isSurrogate()) {
+            whole.append(text[i]);
+        }
+    }
+    return whole;
+}
+
 } // namespace
 
 Edit::Edit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
 {
     setObjectName(name);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The length limit counts UTF-16 units, so QLineEdit cuts a character
+        // beyond the BMP in two when the limit falls inside it, and pasted or
+        // typed text may carry a stray half. Nobody can see or type half a
+        // character: drop it, and report only the mended text.
+        if (const QString whole = wholeCharacters(text); whole.size() != text.size()) {
+            const int caret = cursorPosition();
+            setText(whole);
+            setCursorPosition(caret);
+            return;
+        }
         if (onChange)
             onChange();
     });

@@ -2,6 +2,8 @@
 
 #include "toolkit/widgetstyle.h"
 
+#include <QAccessible>
+
 namespace tk {
 
 Label::Label(QWidget* parent, const QString& name)
@@ -20,7 +22,14 @@ void Label::setBounds(int left, int top, int width, int height)
 
 void Label::setCaption(const QString& caption)
 {
+    const bool changed = caption != text();
     setText(caption);
+    // The control this label describes takes its accessible name from it,
+    // but Qt tells assistive technology only about the label's own change.
+    if (changed && QAccessible::isActive() && buddy() && buddy()->accessibleName().isEmpty()) {
+        QAccessibleEvent event(buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString Label::caption() const

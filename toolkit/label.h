@@ -18,7 +18,7 @@ public:
     void setFontHeight(int pixels, bool bold = false);
     void setBold(bool bold);
     // QLabel::setBuddy names the control this label describes, which screen
-    // readers announce together with it.
+    // readers announce together with it; a new caption renames that control.
 };
 
 } // namespace tk

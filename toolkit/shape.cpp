@@ -1,5 +1,7 @@
 #include "toolkit/shape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPen>
 
@@ -7,12 +9,60 @@
 
 namespace tk {
 
+namespace {
+
+// Qt presents a plain widget as an anonymous client area, which a screen
+// reader skips over; a shape is a picture, and one that carries a value
+// must let it be read.
+class ShapeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ShapeAccessible(Shape* shape)
+        : QAccessibleWidget(shape, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shape()->accessibleValue();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The AT-SPI bridge reads values, and passes value changes on, only
+    // through this interface; a decorative shape without a name has none.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && !shape()->accessibleName().isEmpty())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return shape()->accessibleValue(); }
+    void setCurrentValue(const QVariant&) override {} // shown, never edited
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    const Shape* shape() const { return static_cast<const Shape*>(widget()); }
+};
+
+QAccessibleInterface* shapeAccessible(const QString&, QObject* object)
+{
+    auto* shape = qobject_cast<Shape*>(object);
+    return shape ? new ShapeAccessible(shape) : nullptr;
+}
+
+} // namespace
+
 Shape::Shape(QWidget* parent, const QString& name)
     : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Before any interface for a shape is asked for: Qt caches the first one.
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(shapeAccessible), true);
 }
 
 void Shape::setBounds(int left, int top, int width, int height)
@@ -42,6 +92,20 @@ void Shape::setPen(const QColor& color, int width)
     pen_ = color;
     penWidth_ = std::max(0, width);
     update();
+}
+
+void Shape::setAccessibleValue(const QString& value)
+{
+    if (value == accessibleValue_)
+        return;
+    accessibleValue_ = value;
+    // Qt drops the event unless an assistive technology listens, but only
+    // after making an interface for the shape; a disc changes its number
+    // every round, so the check comes first.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Shape::paintEvent(QPaintEvent*)

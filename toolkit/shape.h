@@ -7,7 +7,8 @@
 namespace tk {
 
 // A filled rectangle or circle with an outline; purely decorative, so clicks
-// go through it to whatever lies below.
+// go through it to whatever lies below. Assistive technology sees it as a
+// graphic, named by its accessible name.
 class Shape : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,11 @@ public:
     QColor penColor() const { return pen_; }
     int penWidth() const { return penWidth_; }
 
+    // What a screen reader reads as the shape's value, such as the number a
+    // disc carries; a change is announced to assistive technology.
+    void setAccessibleValue(const QString& value);
+    QString accessibleValue() const { return accessibleValue_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,6 +44,7 @@ private:
     QColor brush_ = Qt::white;
     QColor pen_ = Qt::black;
     int penWidth_ = 1;
+    QString accessibleValue_;
 };
 
 } // namespace tk

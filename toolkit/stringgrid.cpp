@@ -60,6 +60,10 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     setLineWidth(edgeWidth);
     setItemDelegate(new CellDelegate(this));
     keepEnabledLook();
+    // Qt would number the hidden headers 1, 2, 3; the fixed cells are the
+    // real headings.
+    setHorizontalHeaderLabels(QStringList(columns, QString()));
+    setVerticalHeaderLabels(QStringList(rows, QString()));
 }
 
 void StringGrid::setBounds(int left, int top, int width, int height)
@@ -77,6 +81,12 @@ void StringGrid::setCell(int column, int row, const QString& text)
         setItem(row, column, cellItem);
     }
     cellItem->setText(text);
+    // The header views stay hidden; they only tell a screen reader which
+    // row and column heading a cell belongs to.
+    if (row == 0 && horizontalHeaderItem(column))
+        horizontalHeaderItem(column)->setText(text);
+    if (column == 0 && verticalHeaderItem(row))
+        verticalHeaderItem(row)->setText(text);
 }
 
 QString StringGrid::cell(int column, int row) const

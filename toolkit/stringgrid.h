@@ -8,7 +8,8 @@ namespace tk {
 
 // A table of text cells for display only. Row 0 and column 0 are fixed
 // header cells on the button colour; the rest sit on the text background.
-// Cells are addressed column first.
+// Cells are addressed column first. Assistive technology reads the fixed
+// cells also as the row and column headings of the others.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 

@@ -17,17 +17,15 @@ TfHelp::TfHelp()
     Memo1 = new tk::Memo(client(), QStringLiteral("Memo1"));
     Memo1->setBounds(11, 10, 924, 438);
     QFont mono(QStringLiteral("Consolas"));
-    mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Noto Sans Mono"), QStringLiteral("monospace")});
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     mono.setPixelSize(15);
     Memo1->setFont(mono);
-    for (const QString& line : helpText())
-        Memo1->addLine(line);
+    Memo1->setLines(helpText());
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);
     Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);
+    Memo1->setAccessibleName(QStringLiteral("Help text"));
 
     btClose = new tk::Button(client(), QStringLiteral("btClose"));
     btClose->setBounds(840, 456, 94, 31);

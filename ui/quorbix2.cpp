@@ -94,6 +94,7 @@ void TfQuorbix2::buildControls()
     edInstructions->setReadOnly(true);
     edInstructions->setTabStop(false);
     edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
+    edInstructions->setAccessibleName(QStringLiteral("Instructions"));
 
     edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
     edInstructions2->setBounds(16, 136, 578, 40);
@@ -103,6 +104,7 @@ void TfQuorbix2::buildControls()
     edInstructions2->setReadOnly(true);
     edInstructions2->setTabStop(false);
     edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);
+    edInstructions2->setAccessibleName(QStringLiteral("Answer keys"));
 
     laDivider = new tk::Label(c, QStringLiteral("laDivider"));
     laDivider->setBounds(16, 208, 59, 23);
@@ -169,6 +171,10 @@ void TfQuorbix2::buildControls()
     shNumber->setBrushColor(QColor(0xFF, 0x00, 0x00));
     shNumber->setPen(QColor(0, 0, 0), 1);
     shNumber->setVisible(false);
+    // The disc is what a sighted player watches; a screen reader finds the
+    // number on it under a fixed name instead of under the number itself.
+    shNumber->setAccessibleName(QStringLiteral("Number"));
+    shNumber->setAccessibleDescription(QStringLiteral("Press your answer key if this number is a solution"));
 
     stNumber = new tk::StaticText(c, QStringLiteral("stNumber"));
     stNumber->setBounds(quorbix::DiscStartLeft, quorbix::DiscStartTop + quorbix::DiscTextOffset, 50, 21);
@@ -190,6 +196,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setCell(1, 0, QStringLiteral("Player1"));
     sgScoring->setCell(2, 0, QStringLiteral("Player2"));
     sgScoring->setEnabled(false);
+    sgScoring->setAccessibleName(QStringLiteral("Score table"));
 
     btStart = new tk::Button(c, QStringLiteral("btStart"));
     btStart->setBounds(500, 448, 94, 31);
@@ -532,6 +539,7 @@ void TfQuorbix2::setDiscColor(uint32_t rgb)
 void TfQuorbix2::setDiscText(std::string_view text)
 {
     stNumber->setCaption(toQString(text));
+    shNumber->setAccessibleValue(stNumber->caption());
 }
 
 bool TfQuorbix2::doublePenalty() const
