@@ -30,17 +30,22 @@ Edit::Edit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
 {
     setObjectName(name);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(this, &QLineEdit::textChanged, this, [this, reported = QString()](const QString& text) mutable {
         // The length limit counts UTF-16 units, so QLineEdit cuts a character
         // beyond the BMP in two when the limit falls inside it, and pasted or
         // typed text may carry a stray half. Nobody can see or type half a
-        // character: drop it, and report only the mended text.
+        // character: drop it; the mended text comes back through here.
         if (const QString whole = wholeCharacters(text); whole.size() != text.size()) {
             const int caret = cursorPosition();
             setText(whole);
             setCursorPosition(caret);
             return;
         }
+        // QLineEdit also reports a paste of nothing and a selection typed
+        // over with the same text; neither is a change.
+        if (text == reported)
+            return;
+        reported = text;
         if (onChange)
             onChange();
     });

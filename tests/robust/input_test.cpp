@@ -1,0 +1,313 @@
+#include "session.h"
+
+#include "toolkit/edit.h"
+#include "ui/keys.h"
+#include "ui/quorbix2.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "rows.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace robust;
+
+// Failures show texts readably, not as arrays of UTF-16 units.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << printable(text);
+}
+
+namespace {
+
+QString cps(std::initializer_list<char32_t> list)
+{
+    QString s;
+    for (char32_t cp : list)
+        s += QString::fromUcs4(&cp, 1);
+    return s;
+}
+
+Step step(Act act, int a = 0, int b = 0)
+{
+    Step s;
+    s.act = act;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+
+Step typed(const QString& text, int key, int how = ViaClick)
+{
+    Step s = step(Act::Type);
+    s.text = text;
+    s.b = key;
+    s.how = how;
+    return s;
+}
+
+int answers(const TfQuorbix2* w)
+{
+    return w->game.aCorrect[1] + w->game.aFalse[1] + w->game.aCorrect[2] + w->game.aFalse[2];
+}
+
+// A session with a round on the disc and the caret in the first name field,
+// where any character may land without pressing the start button.
+struct Playing : Session {
+    Playing() : Session(2019)
+    {
+        run(step(Act::Start));
+        run(step(Act::Ticks, 1));
+        run(step(Act::Focus, 0));
+    }
+};
+
+struct TypedCase {
+    const char* name;
+    QString text;
+    int key;
+    int answers; // characters of the text that are answer keys (Y and M)
+};
+
+} // namespace
+
+class TypedCharacters : public testing::TestWithParam<TypedCase> {};
+
+// Catches a typed character taken for an answer key it only resembles, or a key missed among others.
+TEST_P(TypedCharacters, OnlyAnswerKeysCount)
+{
+    const TypedCase& c = GetParam();
+    Playing session;
+    ASSERT_FALSE(session.failed()) << session.failure();
+    for (int how : {ViaClick, ViaRawPress}) {
+        const int before = answers(session.w);
+        session.run(typed(c.text, c.key, how));
+        EXPECT_EQ(answers(session.w) - before, c.answers) << printable(c.text);
+        EXPECT_FALSE(session.failed()) << session.failure();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedCharacters, testing::Values(
+    TypedCase{"LowerKey", "y", Qt::Key_Y, 1},
+    TypedCase{"UpperKey", "M", Qt::Key_M, 1},
+    TypedCase{"OtherLetter", "x", Qt::Key_X, 0},
+    TypedCase{"Digit", "5", Qt::Key_5, 0},
+    TypedCase{"Punctuation", "?", Qt::Key_Question, 0},
+    TypedCase{"Space", " ", Qt::Key_Space, 0},
+    TypedCase{"Nul", QString(QChar(0)), Qt::Key_unknown, 0},
+    TypedCase{"Escape", QString(QChar(0x1B)), Qt::Key_Escape, 0},
+    TypedCase{"Backspace", "\b", Qt::Key_Backspace, 0},
+    TypedCase{"Delete", QString(QChar(0x7F)), Qt::Key_Delete, 0},
+    TypedCase{"SmallYDiaeresis", cps({0xFF}), 0xFF, 0},
+    TypedCase{"CapitalYAcute", cps({0xDD}), 0xDD, 0},
+    TypedCase{"CapitalYDiaeresis", cps({0x178}), Qt::Key_unknown, 0},
+    TypedCase{"RCaronLowByteY", cps({0x159}), Qt::Key_unknown, 0},
+    TypedCase{"OMacronLowByteM", cps({0x14D}), Qt::Key_unknown, 0},
+    TypedCase{"CyrillicU", cps({0x423}), Qt::Key_unknown, 0},
+    TypedCase{"CyrillicEm", cps({0x43C}), Qt::Key_unknown, 0},
+    TypedCase{"GreekMu", cps({0x39C}), Qt::Key_unknown, 0},
+    TypedCase{"FullwidthYLowByteY", cps({0xFF59}), Qt::Key_unknown, 0},
+    TypedCase{"SmallCapitalY", cps({0x28F}), Qt::Key_unknown, 0},
+    TypedCase{"MathematicalBoldY", cps({0x1D418}), Qt::Key_unknown, 0},
+    TypedCase{"TagLetterY", cps({0xE0079}), Qt::Key_unknown, 0},
+    TypedCase{"BeyondBmpLowBitsY", cps({0x10059}), Qt::Key_unknown, 0},
+    TypedCase{"Emoji", cps({0x1F600}), Qt::Key_unknown, 0},
+    TypedCase{"FlagPair", cps({0x1F1E9, 0x1F1EA}), Qt::Key_unknown, 0},
+    TypedCase{"LoneSurrogate", QString(QChar(0xD83D)), Qt::Key_unknown, 0},
+    TypedCase{"Noncharacter", cps({0xFFFF}), Qt::Key_unknown, 0},
+    TypedCase{"BothKeysAtOnce", "yM", Qt::Key_unknown, 2},
+    TypedCase{"KeyAfterLookalike", cps({0x159, 'y'}), Qt::Key_unknown, 1},
+    TypedCase{"KeyBesideEmoji", cps({'m', 0x1F600}), Qt::Key_unknown, 1},
+    TypedCase{"KeyCodeWithoutText", "", Qt::Key_Y, 0},
+    TypedCase{"TextDecidesNotKeyCode", "y", Qt::Key_X, 1},
+    TypedCase{"KeyCodeYWithOtherText", cps({0x159}), Qt::Key_Y, 0}),
+    rowName<TypedCase>);
+
+namespace {
+
+struct KeyFieldCase {
+    const char* name;
+    QString key1, key2;
+    Act how;       // SetKey or TypeKey
+    bool pasted;   // SetKey only: inserted like a paste
+    char expect1; // the keys afterwards; 0 when refused
+    char expect2;
+    const char* refusal; // the message of a refused OK
+};
+
+const char* const Letters = "Player keys must be letters or numbers!";
+const char* const Different = "Player keys must be different from each other!";
+
+} // namespace
+
+class KeyFields : public testing::TestWithParam<KeyFieldCase> {};
+
+// Catches a key accepted from a field that holds no A-Z or 0-9 key, or a refused OK that changes keys.
+TEST_P(KeyFields, OnlyLettersAndDigitsBecomeKeys)
+{
+    const KeyFieldCase& c = GetParam();
+    Session session(7);
+    Step dialog = step(Act::Keys);
+    for (int field : {1, 2}) {
+        Step sub = step(c.how, field, c.pasted);
+        sub.text = field == 1 ? c.key1 : c.key2;
+        sub.b = c.how == Act::TypeKey ? int(Qt::Key_unknown) : int(c.pasted);
+        sub.how = ViaClick;
+        dialog.subs.push_back(sub);
+    }
+    dialog.subs.push_back(step(Act::Ok));
+    session.run(dialog);
+    EXPECT_FALSE(session.failed()) << session.failure();
+    const TfQuorbix2* w = session.w;
+    EXPECT_EQ(w->game.cKey1, c.expect1 ? c.expect1 : 'Y');
+    EXPECT_EQ(w->game.cKey2, c.expect1 ? c.expect2 : 'M');
+    const std::vector<QString> refusals = c.refusal ? std::vector<QString>{c.refusal} : std::vector<QString>{};
+    EXPECT_EQ(session.messageLog, refusals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyFields, testing::Values(
+    KeyFieldCase{"LowerLetters", "a", "b", Act::SetKey, false, 'A', 'B', nullptr},
+    KeyFieldCase{"Digits", "7", "3", Act::SetKey, false, '7', '3', nullptr},
+    KeyFieldCase{"TypedLetterAndDigit", "z", "0", Act::TypeKey, false, 'Z', '0', nullptr},
+    KeyFieldCase{"SeveralPasted", "abc", "xyz", Act::SetKey, true, 'A', 'X', nullptr},
+    KeyFieldCase{"SeveralTypedAtOnce", "qw", "12", Act::TypeKey, false, 'Q', '1', nullptr},
+    KeyFieldCase{"SameAfterUpperCase", "k", "K", Act::SetKey, false, 0, 0, Different},
+    KeyFieldCase{"RCaronLowByteY", cps({0x159}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TypedRCaron", cps({0x159}), "b", Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"SmallYDiaeresis", cps({0xFF}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"CapitalYAcute", "a", cps({0xDD}), Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Cyrillic", cps({0x443}), cps({0x41C}), Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"FullwidthY", cps({0xFF59}), "b", Act::SetKey, true, 0, 0, Letters},
+    KeyFieldCase{"MathematicalBoldY", cps({0x1D418}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TagLetterY", "a", cps({0xE0079}), Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"Emoji", cps({0x1F600}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TypedEmoji", "a", cps({0x1F600}), Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"PastedEmojiThenLetter", cps({0x1F600, 'a'}), "b", Act::SetKey, true, 0, 0, Letters},
+    KeyFieldCase{"Punctuation", "-", "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Tab", "\t", "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Nul", QString(QChar(0)), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Space", " ", "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Empty", "", "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"BothEmpty", "", "", Act::SetKey, false, 0, 0, Letters}),
+    rowName<KeyFieldCase>);
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    QString text;
+    bool pasted;
+};
+
+QString repeated(const QString& unit, qsizetype bytes)
+{
+    QString s;
+    const qsizetype n = bytes / unit.toUtf8().size();
+    s.reserve(n * unit.size());
+    for (qsizetype i = 0; i < n; ++i)
+        s += unit;
+    return s;
+}
+
+// What the field keeps of a name: QLineEdit's limit, without a character cut in two.
+QString kept(const QString& name)
+{
+    QString s = name.left(32767);
+    if (!s.isEmpty() && s.back().isHighSurrogate())
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+class Names : public testing::TestWithParam<NameCase> {};
+
+// Catches names of 1 MB, cut at the limit, with line breaks, right-to-left or emoji, shown broken.
+TEST_P(Names, ShownWholeEverywhere)
+{
+    const NameCase& c = GetParam();
+    Session session(11);
+    for (int player : {1, 2}) {
+        if (c.pasted)
+            session.run(step(Act::Name, player, 2)); // erased first, so the paste is the whole name
+        Step edit = step(Act::Name, player, c.pasted ? 1 : 0);
+        edit.text = c.text;
+        session.run(edit);
+    }
+    EXPECT_EQ(session.w->edPlayer1->text(), kept(c.text));
+    EXPECT_EQ(session.w->edPlayer2->text(), kept(c.text));
+
+    // The names go on into play, the keys dialog and the new instruction line.
+    for (const Step& s : {step(Act::Start), step(Act::Ticks, 1), typed("y", Qt::Key_Y), step(Act::Focus, 1),
+                          typed(cps({0x1F600}), Qt::Key_unknown), typed("m", Qt::Key_M)})
+        session.run(s);
+    Step dialog = step(Act::Keys);
+    for (int field : {1, 2}) {
+        Step sub = step(Act::SetKey, field);
+        sub.text = field == 1 ? "4" : "2";
+        dialog.subs.push_back(sub);
+    }
+    dialog.subs.push_back(step(Act::Ok));
+    session.run(dialog);
+    EXPECT_EQ(session.w->game.cKey1, '4');
+    EXPECT_EQ(answers(session.w), 2);
+    EXPECT_FALSE(session.failed()) << session.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Names, testing::Values(
+    NameCase{"MegabyteAscii", repeated("a", 1 << 20), false},
+    NameCase{"MegabyteEmojiCutAtTheLimit", repeated(cps({0x1F600}), 1 << 20), false},
+    NameCase{"MegabyteEmojiPasted", repeated(cps({0x1F600}), 1 << 20), true},
+    NameCase{"MegabyteRightToLeft", repeated(QString::fromUtf8("שלום "), 1 << 20), true},
+    NameCase{"LineBreaks", "Ann\nBob\r\nCy\rDee", false},
+    NameCase{"ParagraphSeparator", cps({'A', 0x2029, 'B'}), false},
+    NameCase{"RightToLeft", QString::fromUtf8("דנה سارة"), false},
+    NameCase{"RightToLeftOverride", cps({0x202E, 'Y', ':', '"', 0x202C}), true},
+    NameCase{"Emoji", cps({0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, ' ', 0x1F600}), false},
+    NameCase{"QuotesAndKeys", "\"Y\", \"M\"", false},
+    NameCase{"Empty", "", false}),
+    rowName<NameCase>);
+
+namespace {
+
+struct NoChangeCase {
+    const char* name;
+    std::function<void(tk::Edit*)> edit;
+};
+
+} // namespace
+
+class NameEditsThatChangeNothing : public testing::TestWithParam<NoChangeCase> {};
+
+// Catches a name field that reports a change although its text stayed the same.
+TEST_P(NameEditsThatChangeNothing, LeaveTheInstructionLineAsItWas)
+{
+    Session session(13);
+    const QStringList before = session.w->edInstructions2->lines();
+    for (tk::Edit* field : {session.w->edPlayer1, session.w->edPlayer2})
+        GetParam().edit(field);
+    EXPECT_EQ(session.w->edPlayer1->text(), "Player1");
+    EXPECT_EQ(session.w->edInstructions2->lines(), before);
+    EXPECT_TRUE(session.checkAll("after the edits")) << session.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NameEditsThatChangeNothing, testing::Values(
+    NoChangeCase{"NothingPasted", [](tk::Edit* field) { field->insert(QString()); }},
+    NoChangeCase{"StrayHalfPasted", [](tk::Edit* field) { field->insert(QString(QChar(0xD83D))); }},
+    NoChangeCase{"StrayHalfTyped",
+                 [](tk::Edit* field) {
+                     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(0xDE00)), {});
+                 }},
+    NoChangeCase{"SameCharacterTypedOverItself",
+                 [](tk::Edit* field) {
+                     const QString last = field->text().right(1);
+                     field->setSelection(int(field->text().size()) - 1, 1);
+                     QTest::keyClick(field, char(last[0].unicode()));
+                 }},
+    NoChangeCase{"SameTextSet", [](tk::Edit* field) { field->setText(field->text()); }}),
+    rowName<NoChangeCase>);
