@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/random.h"
 #include "engine/rules.h"
+#include "support/windows.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
@@ -431,13 +432,7 @@ Session::Session(uint32_t gameSeed)
         messages.push_back(r);
         messageLog.push_back(r.text);
     });
-    fQuorbix2 = new TfQuorbix2;
-    fQuorbix2->runCreate();
-    fHelp = new TfHelp;
-    fHelp->runCreate();
-    fKeys = new TfKeys;
-    fKeys->runCreate();
-    w = fQuorbix2;
+    w = createWindows();
     // The test owns the clock: it ticks by calling the handler, and the real
     // timer, which may fire while a dialog's event loop runs, must not add
     // rounds that a replay of the steps would not see.
@@ -448,12 +443,7 @@ Session::Session(uint32_t gameSeed)
 
 Session::~Session()
 {
-    delete fKeys;
-    delete fHelp;
-    delete fQuorbix2;
-    fKeys = nullptr;
-    fHelp = nullptr;
-    fQuorbix2 = nullptr;
+    destroyWindows();
     w = nullptr;
     tk::setMessageHook({});
     quorbix::Random::pinSeed(std::nullopt);

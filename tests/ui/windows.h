@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/random.h"
+#include "support/windows.h"
 #include "toolkit/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"
@@ -26,25 +27,14 @@ protected:
     {
         quorbix::Random::pinSeed(seed);
         tk::setMessageHook([this](const tk::MessageRequest& r) { messages.push_back(r); });
-        fQuorbix2 = new TfQuorbix2;
-        fQuorbix2->runCreate();
-        fHelp = new TfHelp;
-        fHelp->runCreate();
-        fKeys = new TfKeys;
-        fKeys->runCreate();
-        w = fQuorbix2;
+        w = createWindows();
         w->showForm();
         QApplication::setActiveWindow(w);
     }
 
     void TearDown() override
     {
-        delete fKeys;
-        delete fHelp;
-        delete fQuorbix2;
-        fKeys = nullptr;
-        fHelp = nullptr;
-        fQuorbix2 = nullptr;
+        destroyWindows();
         tk::setMessageHook({});
         quorbix::Random::pinSeed(std::nullopt);
     }
