@@ -2,7 +2,6 @@
 
 #include "toolkit/application.h"
 #include "toolkit/mainmenu.h"
-#include "toolkit/widgetstyle.h"
 
 #include <QActionEvent>
 #include <QCloseEvent>
@@ -109,11 +108,6 @@ void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool 
     layoutFrame();
     if (wasVisible)
         show();
-}
-
-void Form::setFontHeight(int pixels)
-{
-    applyFontHeight(this, pixels, false);
 }
 
 void Form::setColor(const QColor& color)

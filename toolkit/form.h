@@ -40,10 +40,8 @@ public:
     void setPosition(int left, int top);
 
     void setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox);
-    BorderStyle borderStyle() const { return border_; }
 
-    // Default font and background of the client area; controls inherit both.
-    void setFontHeight(int pixels);
+    // Background of the client area; controls inherit it.
     void setColor(const QColor& color);
 
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -54,7 +52,6 @@ public:
     bool closeOnEscape() const { return closeOnEscape_; }
 
     MainMenu* mainMenu();
-    bool hasMainMenu() const { return mainMenu_ != nullptr; }
 
     void showForm();
     void hideForm();

@@ -44,11 +44,6 @@ MenuItem* MenuItem::addItem(const QString& name, const QString& caption)
     return item;
 }
 
-void MenuItem::addSeparator()
-{
-    ensureSubMenu()->addSeparator();
-}
-
 QMenu* MenuItem::subMenu() const
 {
     return subMenu_.data();
@@ -96,12 +91,6 @@ void MenuItem::setEnabled(bool enabled)
 {
     enabled_ = enabled;
     action_->setEnabled(enabled);
-}
-
-void MenuItem::setVisible(bool visible)
-{
-    visible_ = visible;
-    action_->setVisible(visible);
 }
 
 void MenuItem::click()

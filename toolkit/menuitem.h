@@ -24,7 +24,6 @@ public:
     ~MenuItem() override;
 
     MenuItem* addItem(const QString& name, const QString& caption);
-    void addSeparator();
 
     // Kept exactly as given: leading blanks stay and '&' is shown as is.
     void setCaption(const QString& caption);
@@ -35,9 +34,6 @@ public:
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
-
-    void setVisible(bool visible);
-    bool isVisible() const { return visible_; }
 
     // As a click by the user: does nothing while the item is disabled.
     void click();
@@ -63,7 +59,6 @@ private:
     QString caption_;
     bool checked_ = false;
     bool enabled_ = true;
-    bool visible_ = true;
 };
 
 } // namespace tk

@@ -28,8 +28,6 @@ public:
     QColor brushColor() const { return brush_; }
     // A width of 0 draws no outline.
     void setPen(const QColor& color, int width);
-    QColor penColor() const { return pen_; }
-    int penWidth() const { return penWidth_; }
 
     // What a screen reader reads as the shape's value, such as the number a
     // disc carries; a change is announced to assistive technology.
