@@ -17,8 +17,6 @@ public:
     QString caption() const;
     void setFontHeight(int pixels, bool bold = false);
     void setBold(bool bold);
-    // QLabel::setBuddy names the control this label describes, which screen
-    // readers announce together with it; a new caption renames that control.
 };
 
 } // namespace tk

@@ -134,7 +134,7 @@ private:
     void selectGame(const GameType& type);
     void selectMaxDivider(tk::MenuItem* item, int32_t divMax);
     void selectTime(tk::MenuItem* item, int32_t time);
-    void toggleExclusion(tk::MenuItem* item, int32_t value);
+    void toggleExclusion(int32_t value);
     tk::MenuItem* exclusionItem(int32_t value) const;
 
     void buildControls();

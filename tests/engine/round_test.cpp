@@ -28,6 +28,8 @@ TEST(Creation, FieldsZeroUntilDefaultsThenDefaults)
     EXPECT_EQ(game.iSetNMax, 100);
     EXPECT_EQ(game.iSetDivMax, 10);
     EXPECT_EQ(game.iSetTime, 1000);
+    // The one place that pins the default keys' values; the other tests
+    // take them from DefaultKey1 and DefaultKey2.
     EXPECT_EQ(game.cKey1, 'Y');
     EXPECT_EQ(game.cKey2, 'M');
     EXPECT_EQ(game.iNMax, 0) << "settings reach the game only through NewGame";

@@ -153,7 +153,7 @@ const std::map<std::string, std::function<void()>>& scenarios()
                  closeBox(fKeys);
              });
              fQuorbix2->mSettingsKeys->click();
-             expect(fQuorbix2->game.cKey1 == 'Y', "a closed dialog changes no key");
+             expect(fQuorbix2->game.cKey1 == quorbix::DefaultKey1, "a closed dialog changes no key");
              exitByCloseBox();
          }},
         {"main-closed-while-keys-open",

@@ -164,8 +164,8 @@ TEST_P(KeyFields, OnlyLettersAndDigitsBecomeKeys)
     session.run(dialog);
     EXPECT_FALSE(session.failed()) << session.failure();
     const TfQuorbix2* w = session.w;
-    EXPECT_EQ(w->game.cKey1, c.expect1 ? c.expect1 : 'Y');
-    EXPECT_EQ(w->game.cKey2, c.expect1 ? c.expect2 : 'M');
+    EXPECT_EQ(w->game.cKey1, c.expect1 ? c.expect1 : quorbix::DefaultKey1);
+    EXPECT_EQ(w->game.cKey2, c.expect1 ? c.expect2 : quorbix::DefaultKey2);
     const std::vector<QString> refusals = c.refusal ? std::vector<QString>{c.refusal} : std::vector<QString>{};
     EXPECT_EQ(session.messageLog, refusals);
 }

@@ -155,8 +155,8 @@ TEST_F(Accessibility, KeyFieldsNamedAfterThePlayers)
         w->mSettingsKeys->click();
         EXPECT_EQ(key1Name.toStdString(), player1);
         EXPECT_EQ(key2Name.toStdString(), player2);
-        EXPECT_EQ(key1Value, "Y");
-        EXPECT_EQ(key2Value, "M");
+        EXPECT_EQ(key1Value, QChar::fromLatin1(quorbix::DefaultKey1));
+        EXPECT_EQ(key2Value, QChar::fromLatin1(quorbix::DefaultKey2));
     }
 }
 

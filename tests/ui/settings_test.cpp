@@ -256,7 +256,7 @@ TEST_F(Settings, NameChangeDuringAGameKeepsCountersAndKeys)
     const std::string score = cell(2, 3);
     w->edPlayer2->setText("Zoe");
     EXPECT_EQ(cell(2, 3), score);
-    EXPECT_EQ(w->game.cKey1, 'Y');
-    EXPECT_EQ(w->game.cKey2, 'M');
+    EXPECT_EQ(w->game.cKey1, DefaultKey1);
+    EXPECT_EQ(w->game.cKey2, DefaultKey2);
     EXPECT_EQ(w->btStart->caption(), "Stop");
 }
