@@ -17,7 +17,8 @@ public:
     // test has pinned one.
     void randomize(uint64_t tickCount);
 
-    // Tests: make every later randomize() use this seed (nullopt to unpin).
+    // A seam for tests, inert unless one calls it: makes every later
+    // randomize() use this seed (nullopt to unpin).
     static void pinSeed(std::optional<uint32_t> seed);
 
     void seed(uint32_t value) { engine_.seed(value); }
