@@ -1,5 +1,5 @@
 #include "engine/game.h"
-#include "fake_view.h"
+#include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 

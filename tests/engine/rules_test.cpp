@@ -1,6 +1,6 @@
 #include "engine/game.h"
 #include "engine/rules.h"
-#include "fake_view.h"
+#include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 

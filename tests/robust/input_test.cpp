@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rows.h"
+#include "support/casename.h"
 
 #include <functional>
 #include <ostream>
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedCharacters, testing::Values(
     TypedCase{"KeyCodeWithoutText", "", Qt::Key_Y, 0},
     TypedCase{"TextDecidesNotKeyCode", "y", Qt::Key_X, 1},
     TypedCase{"KeyCodeYWithOtherText", cps({0x159}), Qt::Key_Y, 0}),
-    rowName<TypedCase>);
+    CaseName());
 
 namespace {
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyFields, testing::Values(
     KeyFieldCase{"Space", " ", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"Empty", "", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"BothEmpty", "", "", Act::SetKey, false, 0, 0, Letters}),
-    rowName<KeyFieldCase>);
+    CaseName());
 
 namespace {
 
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Names, testing::Values(
     NameCase{"Emoji", cps({0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, ' ', 0x1F600}), false},
     NameCase{"QuotesAndKeys", "\"Y\", \"M\"", false},
     NameCase{"Empty", "", false}),
-    rowName<NameCase>);
+    CaseName());
 
 namespace {
 
@@ -310,4 +310,4 @@ INSTANTIATE_TEST_SUITE_P(Table, NameEditsThatChangeNothing, testing::Values(
                      QTest::keyClick(field, char(last[0].unicode()));
                  }},
     NoChangeCase{"SameTextSet", [](tk::Edit* field) { field->setText(field->text()); }}),
-    rowName<NoChangeCase>);
+    CaseName());

@@ -3,7 +3,7 @@
 #include "engine/game.h"
 #include "engine/random.h"
 #include "engine/rules.h"
-#include "support/windows.h"
+#include "support/createwindows.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"

@@ -12,7 +12,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 

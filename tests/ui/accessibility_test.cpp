@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include "engine/rules.h"
 

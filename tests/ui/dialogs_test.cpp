@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeysDialog, testing::Values(
     KeysCase{"EmptyRefused", "", "M", "ok", {Letters}, Key1, Key2, Field1, Field2},
     KeysCase{"CancelRestores", "c", "d", "cancel", {}, Key1, Key2, Field1, Field2},
     KeysCase{"EscapeChangesNothing", "c", "", "escape", {}, Key1, Key2, "c", ""}),
-    [](const testing::TestParamInfo<KeysCase>& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Catches Cancel restoring anything but the upper-cased keys the fields held
 // when the dialog opened, also after a refused OK and after an Escape.

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include "engine/rules.h"
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DividerRules, testing::Values(
     // Disabled items ignore clicks from code.
     DividerCase{"DisabledIgnored", {"mSettingsMax50", "mSettingsMax100", "mSettingsExclusions25"},
                 10, {}, {}, {}}),
-    [](const testing::TestParamInfo<DividerCase>& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Catches the invalid combination not reported, or the divider not reset to 20.
 TEST_F(Settings, MaxNumber100WithLargeDividerWarnsAndResets)
