@@ -6,13 +6,11 @@
 
 namespace quorbix {
 
-// The program's one pseudo-random generator. It is seeded once, when the
-// main window's state is created; tests pin the seed to replay a run.
+// A pseudo-random generator; the program has one, held by the main window
+// and seeded once, when the window's state is created. Tests pin the seed to
+// replay a run.
 class Random {
 public:
-    // The generator the whole program draws from.
-    static Random& global();
-
     // Seeds from the millisecond tick counter, or from the pinned seed if a
     // test has pinned one.
     void randomize(uint64_t tickCount);

@@ -61,7 +61,7 @@ const std::array<QString, 3> Instructions = {
 
 } // namespace
 
-TfQuorbix2::TfQuorbix2() : game(*this, quorbix::Random::global())
+TfQuorbix2::TfQuorbix2() : game(*this, generator)
 {
     setObjectName(QStringLiteral("fQuorbix2"));
     setCaption(Caption);

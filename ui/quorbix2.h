@@ -73,7 +73,9 @@ public:
     tk::MenuItem* mHelpHelp;
     tk::MenuItem* mHelpAbout;
 
-    // The game state and its rules.
+    // The game's one generator, seeded when the window is created, and the
+    // game state with its rules, which draws from it.
+    quorbix::Random generator;
     quorbix::Game game;
 
     void FormCreate();
