@@ -3,6 +3,7 @@
 #include "engine/rules.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/widgetstyle.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 
@@ -189,7 +190,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(1, 105);
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
-    sgScoring->setFont({QStringLiteral("Consolas")}, FontPx);
+    sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
     sgScoring->setCell(0, 1, QStringLiteral("Correct"));
     sgScoring->setCell(0, 2, QStringLiteral("False"));
     sgScoring->setCell(0, 3, QStringLiteral("Score"));
