@@ -107,14 +107,6 @@ void StringGrid::setRowHeight(int pixels)
         QTableWidget::setRowHeight(row, pixels);
 }
 
-void StringGrid::setFont(const QStringList& families, int pixels)
-{
-    QFont f = font();
-    f.setFamilies(families);
-    f.setPixelSize(pixels);
-    QTableWidget::setFont(f);
-}
-
 void StringGrid::changeEvent(QEvent* event)
 {
     QTableWidget::changeEvent(event);

@@ -1,8 +1,7 @@
 #include "ui/help.h"
 
+#include "toolkit/widgetstyle.h"
 #include "ui/helptext.h"
-
-#include <QFont>
 
 TfHelp* fHelp = nullptr;
 
@@ -16,11 +15,7 @@ TfHelp::TfHelp()
 
     Memo1 = new tk::Memo(client(), QStringLiteral("Memo1"));
     Memo1->setBounds(11, 10, 924, 438);
-    QFont mono(QStringLiteral("Consolas"));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    mono.setPixelSize(15);
-    Memo1->setFont(mono);
+    Memo1->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), 15));
     Memo1->setLines(helpText());
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);

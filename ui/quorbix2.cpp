@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tickcount.h"
+#include "toolkit/widgetstyle.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 
@@ -190,7 +191,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(1, 105);
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
-    sgScoring->setFont({QStringLiteral("Consolas")}, FontPx);
+    sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
     sgScoring->setCell(0, 1, QStringLiteral("Correct"));
     sgScoring->setCell(0, 2, QStringLiteral("False"));
     sgScoring->setCell(0, 3, QStringLiteral("Score"));
