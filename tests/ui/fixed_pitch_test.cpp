@@ -5,7 +5,7 @@
 // once with fontconfig's bare matching, which falls back to any face, and
 // once with the generic-family aliases a desktop's configuration has.
 
-#include "support/windows.h"
+#include "support/createwindows.h"
 
 #include "engine/rules.h"
 #include "toolkit/application.h"
