@@ -42,10 +42,8 @@ void removeInstalled()
 
 const QStringList& available()
 {
-    static const QStringList langs = {
-        QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-        QStringLiteral("pt"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("cs"),
-    };
+    // The build's list of catalogues, so that adding one is a change in one place.
+    static const QStringList langs = QStringLiteral(QUORBIX_LANGUAGES).split(QLatin1Char(','));
     return langs;
 }
 

@@ -208,7 +208,8 @@ const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("it"), {QStringLiteral("OK"), QStringLiteral("Stop"), QStringLiteral("   1 sec"),
                             QStringLiteral("   2 sec"), QStringLiteral("   5 sec")}},
     {QStringLiteral("pt"), {QStringLiteral("OK")}},
-    {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK")}},
+    {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK"), QStringLiteral("Help"),
+                            QStringLiteral("   1 sec"), QStringLiteral("   2 sec"), QStringLiteral("   5 sec")}},
     {QStringLiteral("pl"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK"),
                             QStringLiteral("   1 s"), QStringLiteral("   2 s"), QStringLiteral("   5 s")}},
     {QStringLiteral("cs"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK")}},
@@ -487,7 +488,8 @@ TEST_P(Translated, EveryTextIsInTheLanguage)
 {
     collect();
     ASSERT_FALSE(HasFailure());
-    const QSet<QString> shared = lang().isEmpty() ? QSet<QString>() : SharedWords.at(lang());
+    const auto words = SharedWords.find(lang());
+    const QSet<QString> shared = words == SharedWords.end() ? QSet<QString>() : words->second;
     for (const Shown& s : shown) {
         if (lang().isEmpty()) {
             EXPECT_EQ(s.text, s.source) << s.where;
@@ -544,10 +546,13 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
     EXPECT_NE(T::Start.tr(), T::Restart.tr());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Translated,
-                         testing::Values(QString(), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                                         QStringLiteral("it"), QStringLiteral("pt"), QStringLiteral("nl"),
-                                         QStringLiteral("pl"), QStringLiteral("cs")),
+// English and every language the build has a catalogue for.
+QStringList englishAndAvailable()
+{
+    return QStringList{QString()} + language::available();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, testing::ValuesIn(englishAndAvailable()),
                          [](const testing::TestParamInfo<QString>& row) {
                              return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
                          });
