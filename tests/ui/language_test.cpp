@@ -201,18 +201,20 @@ TEST(LanguageUse, RefusesWhatItCannotSpeak)
 namespace {
 
 // Words a language shares with English, allowed to stay as they are.
+const QString Sec1 = QStringLiteral("   1 sec");
+const QString Sec2 = QStringLiteral("   2 sec");
+const QString Sec5 = QStringLiteral("   5 sec");
+const QString Ok = QStringLiteral("OK");
+const QString Start = QStringLiteral("Start");
+const QString Stop = QStringLiteral("Stop");
 const std::map<QString, QSet<QString>> SharedWords = {
-    {QStringLiteral("de"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK")}},
-    {QStringLiteral("fr"), {QStringLiteral("OK")}},
-    {QStringLiteral("es"), {QStringLiteral("OK")}},
-    {QStringLiteral("it"), {QStringLiteral("OK"), QStringLiteral("Stop"), QStringLiteral("   1 sec"),
-                            QStringLiteral("   2 sec"), QStringLiteral("   5 sec")}},
-    {QStringLiteral("pt"), {QStringLiteral("OK")}},
-    {QStringLiteral("nl"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK"), QStringLiteral("Help"),
-                            QStringLiteral("   1 sec"), QStringLiteral("   2 sec"), QStringLiteral("   5 sec")}},
-    {QStringLiteral("pl"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK"),
-                            QStringLiteral("   1 s"), QStringLiteral("   2 s"), QStringLiteral("   5 s")}},
-    {QStringLiteral("cs"), {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("OK")}},
+    {QStringLiteral("de"), {Start, Stop, Ok}},
+    {QStringLiteral("fr"), {Ok}},
+    {QStringLiteral("it"), {Ok, Sec1, Sec2, Sec5}},
+    {QStringLiteral("pt"), {Ok}},
+    {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help"), Sec1, Sec2, Sec5}},
+    {QStringLiteral("pl"), {Start, Stop, Ok}},
+    {QStringLiteral("cs"), {Start, Stop, Ok}},
 };
 
 // How a text must fit the control that shows it.
