@@ -94,7 +94,8 @@ void TfQuorbix2::buildControls()
     edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
     edInstructions2->setBounds(16, 136, 578, 40);
     // Until the first rebuild the line names the players as the labels do.
-    edInstructions2->addLine(instructionKeys(T::Player1Label.tr(), QLatin1Char('Y'), T::Player2Label.tr(), QLatin1Char('M')));
+    edInstructions2->addLine(
+        instructionKeys(T::Player1Label.tr(), QLatin1Char('Y'), T::Player2Label.tr(), QLatin1Char('M')));
     edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
     edInstructions2->setFontHeight(FontPx, false);
     edInstructions2->setReadOnly(true);
