@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Zaczyna nową grę &quot;z dodawaniem&quot;. W tej grze musisz znaleźć liczby, które po dodaniu liczby pokazanej w polu &quot;Liczba do dodania&quot; dzielą się przez pokazany dzielnik. Np. dla dzielnika = 6 i liczby do dodania = 2: 10, 22 i 46 są rozwiązaniami (10 + 2 = 12 dzieli się przez 6, tak samo jak 22 + 2 i 46 + 2).</translation>
+        <translation>Zaczyna nową grę &quot;z dodawaniem&quot;. W tej grze musisz znaleźć liczby, które po dodaniu liczby pokazanej w polu &quot;Liczba dodawana&quot; dzielą się przez pokazany dzielnik. Np. dla dzielnika = 6 i liczby do dodania = 2: 10, 22 i 46 są rozwiązaniami (10 + 2 = 12 dzieli się przez 6, tak samo jak 22 + 2 i 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>

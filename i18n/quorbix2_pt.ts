@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Começa um novo jogo de &quot;subtração&quot;. Neste tipo de jogo, é preciso encontrar números que, depois de lhes subtrair o número mostrado no campo &quot;Número a subtrair&quot;, são divisíveis pelo número indicado. Por exemplo, com divisor = 6 e número a subtrair = 2: 14, 26 e 50 são soluções (14 - 2 = 12 é divisível por 6, tal como 26 - 2 e 50 - 2).</translation>
+        <translation>Começa um novo jogo de &quot;subtração&quot;. Neste tipo de jogo, é preciso encontrar números que, depois de lhes tirar o número mostrado no campo &quot;Número a tirar&quot;, são divisíveis pelo número indicado. Por exemplo, com divisor = 6 e número a tirar = 2: 14, 26 e 50 são soluções (14 - 2 = 12 é divisível por 6, tal como 26 - 2 e 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -356,7 +356,7 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Número a subtrair</translation>
+        <translation>Número a tirar</translation>
     </message>
     <message>
         <source>Player 1</source>

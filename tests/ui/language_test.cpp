@@ -440,10 +440,13 @@ protected:
         case Fit::None:
             break;
         case Fit::Left: {
-            // Some English captions already reach past their label (the bold
-            // operation number captions, "Player 1"); a translation may go as
-            // far, no further.
-            const int room = std::max(s.widget->contentsRect().width() - 1, fm.tightBoundingRect(s.source).right());
+            // The ink's box is estimated a pixel or two wide of what is drawn:
+            // "Player 1" reaches it and shows whole.
+            const int room = s.widget->contentsRect().width() + 1;
+            // The English program keeps the captions it has, also the bold
+            // "Subtraction number" that its label cuts; a translation must fit.
+            if (lang().isEmpty() && fm.tightBoundingRect(s.source).right() > room)
+                break;
             EXPECT_LE(fm.tightBoundingRect(s.text).right(), room) << what;
             break;
         }
