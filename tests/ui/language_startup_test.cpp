@@ -22,6 +22,8 @@ TEST(Startup, SpeaksTheDesktopsLanguage)
     EXPECT_EQ(language::current(), expected);
     TfQuorbix2* w = createWindows();
     if (expected.isEmpty()) {
+        // Nothing loaded, not even Qt's own catalogue.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         EXPECT_EQ(w->laDivider->caption(), QStringLiteral("Divider"));
         EXPECT_EQ(w->caption(), QStringLiteral("Quorbix2: Maths game for 2 players"));
     } else {
