@@ -381,6 +381,8 @@ protected:
         }
         ticks(3);
         EXPECT_EQ(w->btStart->caption(), T::Stop.tr());
+        type('y');
+        EXPECT_NE(cell(1, 1) + cell(1, 2), "") << "no answer judged while the clock runs";
 
         const std::pair<tk::MenuItem*, const texts::Text*> menu[] = {
             {w->mGame, &T::MenuGame}, {w->mGameSimple, &T::MenuSimple}, {w->mGameAddition, &T::MenuAddition},
