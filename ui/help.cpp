@@ -2,13 +2,14 @@
 
 #include "toolkit/widgetstyle.h"
 #include "ui/helptext.h"
+#include "ui/texts.h"
 
 TfHelp* fHelp = nullptr;
 
 TfHelp::TfHelp()
 {
     setObjectName(QStringLiteral("fHelp"));
-    setCaption(QStringLiteral("Maths game: Quorbix"));
+    setCaption(texts::help::Caption.tr());
     setClientSize(947, 491);
     setPosition(435, 260);
     setBorder(tk::Form::BorderStyle::Single, true, false, false, true);
@@ -20,11 +21,11 @@ TfHelp::TfHelp()
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);
     Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);
-    Memo1->setAccessibleName(QStringLiteral("Help text"));
+    Memo1->setAccessibleName(texts::help::AccHelpText.tr());
 
     btClose = new tk::Button(client(), QStringLiteral("btClose"));
     btClose->setBounds(840, 456, 94, 31);
-    btClose->setCaption(QStringLiteral("Close"));
+    btClose->setCaption(texts::help::Close.tr());
     btClose->setTabStop(true);
     btClose->setFocus();
     btClose->onClick = [this] { btCloseClick(); };

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/rules.h"
 #include "toolkit/messagebox.h"
+#include "ui/texts.h"
 
 TfKeys* fKeys = nullptr;
 
@@ -11,9 +12,7 @@ const QString TfKeys::ButtonCancel = QStringLiteral("cancel");
 
 namespace {
 
-const QString InvalidSettings = QStringLiteral("Invalid settings");
-const QString NotLetterOrDigit = QStringLiteral("Player keys must be letters or numbers!");
-const QString NotDifferent = QStringLiteral("Player keys must be different from each other!");
+namespace T = texts::keys;
 
 constexpr int FontPx = 17;
 
@@ -27,7 +26,7 @@ QString fromCodePoint(char32_t ch)
 TfKeys::TfKeys()
 {
     setObjectName(QStringLiteral("fKeys"));
-    setCaption(QStringLiteral("Quorbix2 player keys"));
+    setCaption(T::Caption.tr());
     setClientSize(372, 198);
     setPosition(249, 143);
     setBorder(tk::Form::BorderStyle::Dialog, false, false, false, false);
@@ -36,9 +35,7 @@ TfKeys::TfKeys()
     QWidget* c = client();
     StaticText1 = new tk::StaticText(c, QStringLiteral("StaticText1"));
     StaticText1->setBounds(10, 10, 353, 78);
-    StaticText1->setCaption(QStringLiteral("Choose the keyboard keys, that the players\n"
-                                           "will have to push to indicate a number being\n"
-                                           "a correct solution. Keys must be A-Z or 0-9."));
+    StaticText1->setCaption(T::Explanation.tr());
     StaticText1->setFont(FontPx, false, false);
 
     laPlayer1 = new tk::Label(c, QStringLiteral("laPlayer1"));
@@ -68,11 +65,11 @@ TfKeys::TfKeys()
 
     btOK = new tk::Button(c, QStringLiteral("btOK"));
     btOK->setBounds(269, 160, 94, 31);
-    btOK->setCaption(QStringLiteral("OK"));
+    btOK->setCaption(T::Ok.tr());
 
     btCancel = new tk::Button(c, QStringLiteral("btCancel"));
     btCancel->setBounds(104, 160, 94, 31);
-    btCancel->setCaption(QStringLiteral("Cancel"));
+    btCancel->setCaption(T::Cancel.tr());
 
     setTabOrder(edKey1, edKey2);
     setTabOrder(edKey2, btOK);
@@ -103,9 +100,9 @@ void TfKeys::btOKClick()
     const char32_t c1 = keyFrom(*edKey1);
     const char32_t c2 = keyFrom(*edKey2);
     if (!quorbix::isValidKey(c1) || !quorbix::isValidKey(c2)) {
-        tk::messageBox(this, InvalidSettings, NotLetterOrDigit, tk::MessageIcon::Error);
+        tk::messageBox(this, T::InvalidSettings.tr(), T::NotLetterOrDigit.tr(), tk::MessageIcon::Error);
     } else if (c1 == c2) {
-        tk::messageBox(this, InvalidSettings, NotDifferent, tk::MessageIcon::Error);
+        tk::messageBox(this, T::InvalidSettings.tr(), T::NotDifferent.tr(), tk::MessageIcon::Error);
     } else {
         sButton = ButtonOk;
         closeForm();

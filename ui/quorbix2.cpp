@@ -7,6 +7,7 @@
 #include "toolkit/widgetstyle.h"
 #include "ui/help.h"
 #include "ui/keys.h"
+#include "ui/texts.h"
 
 #include <QColor>
 
@@ -16,19 +17,7 @@ TfQuorbix2* fQuorbix2 = nullptr;
 
 namespace {
 
-const QString Caption = QStringLiteral("Quorbix2: Maths game for 2 players");
-const QString InstructionStart = QStringLiteral("To select a number, press your answer key; ");
-const QString InitialInstruction =
-    QStringLiteral("To select a number, press your answer key; Player 1: \"Y\", Player 2: \"M\".");
-
-const QString InvalidSettings = QStringLiteral("Invalid settings");
-const QString DividerReset = QStringLiteral(
-    "Actual value of max. divider can't be used with max. number = 100! Max. divider will be reset to 20.");
-
-const QString AboutCaption = QStringLiteral("About \"Quorbix2\"");
-const QString AboutText = QStringLiteral(
-    "Mathematics game for 2 players: Find numbers with a given divider.\r\n\r\n"
-    "Version 1.0, February 2019, written by the Quorbix2 developers.");
+namespace T = texts::quorbix2;
 
 constexpr int FontPx = 17;
 
@@ -41,31 +30,37 @@ QString toQString(std::string_view s)
 
 struct TfQuorbix2::GameType {
     std::string_view game;
-    QString title;
-    QString numberCaption;
+    const texts::Text& title;
+    const texts::Text& numberCaption;
     bool numberActive; // bold label, enabled field
-    QString instruction;
+    const texts::Text& instruction;
 };
 
 namespace {
 
-const std::array<QString, 3> Titles = {
-    QStringLiteral("Maths game:  Quorbix (simple)"),
-    QStringLiteral("Maths game:  Quorbix (addition)"),
-    QStringLiteral("Maths game:  Quorbix (subtraction)"),
-};
-const std::array<QString, 3> Instructions = {
-    QStringLiteral("Among the numbers displayed, find those, that have a given divider!"),
-    QStringLiteral("Among the numbers displayed, find those, that, plus a given number, have a given divider!"),
-    QStringLiteral("Among the numbers displayed, find those, that, minus a given number, have a given divider!"),
-};
+// The engine keeps the play state in the English captions; the button shows
+// them in the player's language.
+const std::array<std::pair<std::string_view, const texts::Text*>, 3> StartCaptions = {{
+    {quorbix::CaptionStart, &T::Start},
+    {quorbix::CaptionStop, &T::Stop},
+    {quorbix::CaptionRestart, &T::Restart},
+}};
+static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
+              && quorbix::CaptionStop == std::string_view(T::Stop.source)
+              && quorbix::CaptionRestart == std::string_view(T::Restart.source));
+
+QString instructionKeys(const QString& name1, QChar key1, const QString& name2, QChar key2)
+{
+    // One pass, so that a name holding "%1" is shown as typed.
+    return T::InstructionKeys.tr().arg(name1, QString(key1), name2, QString(key2));
+}
 
 } // namespace
 
 TfQuorbix2::TfQuorbix2() : game(*this, generator)
 {
     setObjectName(QStringLiteral("fQuorbix2"));
-    setCaption(Caption);
+    setCaption(T::Caption.tr());
     setClientSize(609, 487);
     setPosition(275, 60);
     setBorder(tk::Form::BorderStyle::Sizeable, true, true, false, true);
@@ -83,34 +78,36 @@ void TfQuorbix2::buildControls()
 
     stTitle = new tk::StaticText(c, QStringLiteral("stTitle"));
     stTitle->setBounds(16, 16, 578, 32);
-    stTitle->setCaption(Titles[0]);
+    stTitle->setCaption(T::TitleSimple.tr());
     stTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     stTitle->setFont(18, true, true);
     stTitle->setColor(QColor(0x00, 0x00, 0xFF));
 
     edInstructions = new tk::Memo(c, QStringLiteral("edInstructions"));
     edInstructions->setBounds(16, 64, 578, 60);
-    edInstructions->addLine(Instructions[0]);
+    edInstructions->addLine(T::InstructionSimple.tr());
     edInstructions->setColor(QColor(0xFF, 0xFB, 0xF0));
     edInstructions->setFontHeight(FontPx, true);
     edInstructions->setReadOnly(true);
     edInstructions->setTabStop(false);
     edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
-    edInstructions->setAccessibleName(QStringLiteral("Instructions"));
+    edInstructions->setAccessibleName(T::AccInstructions.tr());
 
     edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
     edInstructions2->setBounds(16, 136, 578, 40);
-    edInstructions2->addLine(InitialInstruction);
+    // Until the first rebuild the line names the players as the labels do.
+    edInstructions2->addLine(
+        instructionKeys(T::Player1Label.tr(), QLatin1Char('Y'), T::Player2Label.tr(), QLatin1Char('M')));
     edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
     edInstructions2->setFontHeight(FontPx, false);
     edInstructions2->setReadOnly(true);
     edInstructions2->setTabStop(false);
     edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);
-    edInstructions2->setAccessibleName(QStringLiteral("Answer keys"));
+    edInstructions2->setAccessibleName(T::AccAnswerKeys.tr());
 
     laDivider = new tk::Label(c, QStringLiteral("laDivider"));
     laDivider->setBounds(16, 208, 59, 23);
-    laDivider->setCaption(QStringLiteral("Divider"));
+    laDivider->setCaption(T::Divider.tr());
     laDivider->setFontHeight(FontPx, true);
 
     edDivider = new tk::Edit(c, QStringLiteral("edDivider"));
@@ -122,7 +119,7 @@ void TfQuorbix2::buildControls()
 
     laNumber = new tk::Label(c, QStringLiteral("laNumber"));
     laNumber->setBounds(16, 256, 142, 23);
-    laNumber->setCaption(QStringLiteral("Operation number"));
+    laNumber->setCaption(T::OperationNumber.tr());
     laNumber->setEnabled(false);
     laNumber->setFontHeight(FontPx);
 
@@ -136,23 +133,23 @@ void TfQuorbix2::buildControls()
 
     Label1 = new tk::Label(c, QStringLiteral("Label1"));
     Label1->setBounds(422, 212, 60, 23);
-    Label1->setCaption(QStringLiteral("Player 1"));
+    Label1->setCaption(T::Player1Label.tr());
     Label1->setFontHeight(FontPx);
 
     edPlayer1 = new tk::Edit(c, QStringLiteral("edPlayer1"));
     edPlayer1->setBounds(494, 208, 100, 31);
-    edPlayer1->setText(QStringLiteral("Player1"));
+    edPlayer1->setText(T::Player1Name.tr());
     edPlayer1->setTabStop(false);
     edPlayer1->setFontHeight(FontPx);
 
     Label2 = new tk::Label(c, QStringLiteral("Label2"));
     Label2->setBounds(422, 256, 60, 23);
-    Label2->setCaption(QStringLiteral("Player 2"));
+    Label2->setCaption(T::Player2Label.tr());
     Label2->setFontHeight(FontPx);
 
     edPlayer2 = new tk::Edit(c, QStringLiteral("edPlayer2"));
     edPlayer2->setBounds(494, 252, 100, 31);
-    edPlayer2->setText(QStringLiteral("Player2"));
+    edPlayer2->setText(T::Player2Name.tr());
     edPlayer2->setTabStop(false);
     edPlayer2->setFontHeight(FontPx);
 
@@ -175,8 +172,8 @@ void TfQuorbix2::buildControls()
     shNumber->setVisible(false);
     // The disc is what a sighted player watches; a screen reader finds the
     // number on it under a fixed name instead of under the number itself.
-    shNumber->setAccessibleName(QStringLiteral("Number"));
-    shNumber->setAccessibleDescription(QStringLiteral("Press your answer key if this number is a solution"));
+    shNumber->setAccessibleName(T::AccNumber.tr());
+    shNumber->setAccessibleDescription(T::AccNumberDescription.tr());
 
     stNumber = new tk::StaticText(c, QStringLiteral("stNumber"));
     stNumber->setBounds(quorbix::DiscStartLeft, quorbix::DiscStartTop + quorbix::DiscTextOffset, 50, 21);
@@ -192,17 +189,17 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
     sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
-    sgScoring->setCell(0, 1, QStringLiteral("Correct"));
-    sgScoring->setCell(0, 2, QStringLiteral("False"));
-    sgScoring->setCell(0, 3, QStringLiteral("Score"));
-    sgScoring->setCell(1, 0, QStringLiteral("Player1"));
-    sgScoring->setCell(2, 0, QStringLiteral("Player2"));
+    sgScoring->setCell(0, 1, T::Correct.tr());
+    sgScoring->setCell(0, 2, T::False.tr());
+    sgScoring->setCell(0, 3, T::Score.tr());
+    sgScoring->setCell(1, 0, T::Player1Name.tr());
+    sgScoring->setCell(2, 0, T::Player2Name.tr());
     sgScoring->setEnabled(false);
-    sgScoring->setAccessibleName(QStringLiteral("Score table"));
+    sgScoring->setAccessibleName(T::AccScoreTable.tr());
 
     btStart = new tk::Button(c, QStringLiteral("btStart"));
     btStart->setBounds(500, 448, 94, 31);
-    btStart->setCaption(toQString(quorbix::CaptionStart));
+    btStart->setCaption(T::Start.tr());
     btStart->setFontHeight(FontPx);
     btStart->setTabStop(true);
     btStart->setFocus();
@@ -220,47 +217,47 @@ void TfQuorbix2::buildControls()
 void TfQuorbix2::buildMenu()
 {
     mMenu = mainMenu();
-    auto item = [](tk::MenuItem* parent, const char* name, const char* caption, void (TfQuorbix2::*handler)(),
+    auto item = [](tk::MenuItem* parent, const char* name, const QString& caption, void (TfQuorbix2::*handler)(),
                    TfQuorbix2* self) {
-        tk::MenuItem* it = parent->addItem(QString::fromLatin1(name), QString::fromLatin1(caption));
+        tk::MenuItem* it = parent->addItem(QString::fromLatin1(name), caption);
         it->onClick = [self, handler] { (self->*handler)(); };
         return it;
     };
 
-    mGame = mMenu->addItem(QStringLiteral("mGame"), QStringLiteral("Game"));
-    mGameSimple = item(mGame, "mGameSimple", "Simple game", &TfQuorbix2::mGameSimpleClick, this);
-    mGameAddition = item(mGame, "mGameAddition", "Addition game", &TfQuorbix2::mGameAdditionClick, this);
-    mGameSubtraction = item(mGame, "mGameSubtraction", "Subtraction game", &TfQuorbix2::mGameSubtractionClick, this);
-    mGameExit = item(mGame, "mGameExit", "Exit", &TfQuorbix2::mGameExitClick, this);
+    mGame = mMenu->addItem(QStringLiteral("mGame"), T::MenuGame.tr());
+    mGameSimple = item(mGame, "mGameSimple", T::MenuSimple.tr(), &TfQuorbix2::mGameSimpleClick, this);
+    mGameAddition = item(mGame, "mGameAddition", T::MenuAddition.tr(), &TfQuorbix2::mGameAdditionClick, this);
+    mGameSubtraction = item(mGame, "mGameSubtraction", T::MenuSubtraction.tr(), &TfQuorbix2::mGameSubtractionClick, this);
+    mGameExit = item(mGame, "mGameExit", T::MenuExit.tr(), &TfQuorbix2::mGameExitClick, this);
 
-    mSettings = mMenu->addItem(QStringLiteral("mSettings"), QStringLiteral("Settings"));
-    mSettingsNMax = mSettings->addItem(QStringLiteral("mSettingsNMax"), QStringLiteral("Max. number"));
-    mSettingsNMax100 = item(mSettingsNMax, "mSettingsNMax100", "  100", &TfQuorbix2::mSettingsNMax100Click, this);
-    mSettingsNMax1000 = item(mSettingsNMax, "mSettingsNMax1000", "1000", &TfQuorbix2::mSettingsNMax1000Click, this);
-    mSettingsMax = mSettings->addItem(QStringLiteral("mSettingsMax"), QStringLiteral("Max. divider"));
-    mSettingsMax10 = item(mSettingsMax, "mSettingsMax10", "  10", &TfQuorbix2::mSettingsMax10Click, this);
-    mSettingsMax20 = item(mSettingsMax, "mSettingsMax20", "  20", &TfQuorbix2::mSettingsMax20Click, this);
-    mSettingsMax50 = item(mSettingsMax, "mSettingsMax50", "  50", &TfQuorbix2::mSettingsMax50Click, this);
-    mSettingsMax100 = item(mSettingsMax, "mSettingsMax100", "100", &TfQuorbix2::mSettingsMax100Click, this);
-    mSettingsExclusions = mSettings->addItem(QStringLiteral("mSettingsExclusions"), QStringLiteral("Exclusions"));
-    mSettingsExclusions2 = item(mSettingsExclusions, "mSettingsExclusions2", "    2", &TfQuorbix2::mSettingsExclusions2Click, this);
-    mSettingsExclusions5 = item(mSettingsExclusions, "mSettingsExclusions5", "    5", &TfQuorbix2::mSettingsExclusions5Click, this);
-    mSettingsExclusions10 = item(mSettingsExclusions, "mSettingsExclusions10", "  10", &TfQuorbix2::mSettingsExclusions10Click, this);
-    mSettingsExclusions20 = item(mSettingsExclusions, "mSettingsExclusions20", "  20", &TfQuorbix2::mSettingsExclusions20Click, this);
-    mSettingsExclusions25 = item(mSettingsExclusions, "mSettingsExclusions25", "  25", &TfQuorbix2::mSettingsExclusions25Click, this);
-    mSettingsExclusions50 = item(mSettingsExclusions, "mSettingsExclusions50", "  50", &TfQuorbix2::mSettingsExclusions50Click, this);
-    mSettingsExclusions100 = item(mSettingsExclusions, "mSettingsExclusions100", "100", &TfQuorbix2::mSettingsExclusions100Click, this);
-    mSettingsTime = mSettings->addItem(QStringLiteral("mSettingsTime"), QStringLiteral("Max. time"));
-    mSettingsTime1000 = item(mSettingsTime, "mSettingsTime1000", "   1 sec", &TfQuorbix2::mSettingsTime1000Click, this);
-    mSettingsTime2000 = item(mSettingsTime, "mSettingsTime2000", "   2 sec", &TfQuorbix2::mSettingsTime2000Click, this);
-    mSettingsTime5000 = item(mSettingsTime, "mSettingsTime5000", "   5 sec", &TfQuorbix2::mSettingsTime5000Click, this);
-    mSettingsDPenalty = item(mSettings, "mSettingsDPenalty", "Double penalty", &TfQuorbix2::mSettingsDPenaltyClick, this);
-    mSettingsAnimate = item(mSettings, "mSettingsAnimate", "Animate numbers", &TfQuorbix2::mSettingsAnimateClick, this);
-    mSettingsKeys = item(mSettings, "mSettingsKeys", "Player keys ...", &TfQuorbix2::mSettingsKeysClick, this);
+    mSettings = mMenu->addItem(QStringLiteral("mSettings"), T::MenuSettings.tr());
+    mSettingsNMax = mSettings->addItem(QStringLiteral("mSettingsNMax"), T::MenuNMax.tr());
+    mSettingsNMax100 = item(mSettingsNMax, "mSettingsNMax100", QStringLiteral("  100"), &TfQuorbix2::mSettingsNMax100Click, this);
+    mSettingsNMax1000 = item(mSettingsNMax, "mSettingsNMax1000", QStringLiteral("1000"), &TfQuorbix2::mSettingsNMax1000Click, this);
+    mSettingsMax = mSettings->addItem(QStringLiteral("mSettingsMax"), T::MenuDivMax.tr());
+    mSettingsMax10 = item(mSettingsMax, "mSettingsMax10", QStringLiteral("  10"), &TfQuorbix2::mSettingsMax10Click, this);
+    mSettingsMax20 = item(mSettingsMax, "mSettingsMax20", QStringLiteral("  20"), &TfQuorbix2::mSettingsMax20Click, this);
+    mSettingsMax50 = item(mSettingsMax, "mSettingsMax50", QStringLiteral("  50"), &TfQuorbix2::mSettingsMax50Click, this);
+    mSettingsMax100 = item(mSettingsMax, "mSettingsMax100", QStringLiteral("100"), &TfQuorbix2::mSettingsMax100Click, this);
+    mSettingsExclusions = mSettings->addItem(QStringLiteral("mSettingsExclusions"), T::MenuExclusions.tr());
+    mSettingsExclusions2 = item(mSettingsExclusions, "mSettingsExclusions2", QStringLiteral("    2"), &TfQuorbix2::mSettingsExclusions2Click, this);
+    mSettingsExclusions5 = item(mSettingsExclusions, "mSettingsExclusions5", QStringLiteral("    5"), &TfQuorbix2::mSettingsExclusions5Click, this);
+    mSettingsExclusions10 = item(mSettingsExclusions, "mSettingsExclusions10", QStringLiteral("  10"), &TfQuorbix2::mSettingsExclusions10Click, this);
+    mSettingsExclusions20 = item(mSettingsExclusions, "mSettingsExclusions20", QStringLiteral("  20"), &TfQuorbix2::mSettingsExclusions20Click, this);
+    mSettingsExclusions25 = item(mSettingsExclusions, "mSettingsExclusions25", QStringLiteral("  25"), &TfQuorbix2::mSettingsExclusions25Click, this);
+    mSettingsExclusions50 = item(mSettingsExclusions, "mSettingsExclusions50", QStringLiteral("  50"), &TfQuorbix2::mSettingsExclusions50Click, this);
+    mSettingsExclusions100 = item(mSettingsExclusions, "mSettingsExclusions100", QStringLiteral("100"), &TfQuorbix2::mSettingsExclusions100Click, this);
+    mSettingsTime = mSettings->addItem(QStringLiteral("mSettingsTime"), T::MenuTime.tr());
+    mSettingsTime1000 = item(mSettingsTime, "mSettingsTime1000", T::MenuTime1.tr(), &TfQuorbix2::mSettingsTime1000Click, this);
+    mSettingsTime2000 = item(mSettingsTime, "mSettingsTime2000", T::MenuTime2.tr(), &TfQuorbix2::mSettingsTime2000Click, this);
+    mSettingsTime5000 = item(mSettingsTime, "mSettingsTime5000", T::MenuTime5.tr(), &TfQuorbix2::mSettingsTime5000Click, this);
+    mSettingsDPenalty = item(mSettings, "mSettingsDPenalty", T::MenuDoublePenalty.tr(), &TfQuorbix2::mSettingsDPenaltyClick, this);
+    mSettingsAnimate = item(mSettings, "mSettingsAnimate", T::MenuAnimate.tr(), &TfQuorbix2::mSettingsAnimateClick, this);
+    mSettingsKeys = item(mSettings, "mSettingsKeys", T::MenuKeys.tr(), &TfQuorbix2::mSettingsKeysClick, this);
 
-    mHelp = mMenu->addItem(QStringLiteral("mHelp"), QStringLiteral("Help"));
-    mHelpHelp = item(mHelp, "mHelpHelp", "Help", &TfQuorbix2::mHelpHelpClick, this);
-    mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfQuorbix2::mHelpAboutClick, this);
+    mHelp = mMenu->addItem(QStringLiteral("mHelp"), T::MenuHelp.tr());
+    mHelpHelp = item(mHelp, "mHelpHelp", T::MenuHelpHelp.tr(), &TfQuorbix2::mHelpHelpClick, this);
+    mHelpAbout = item(mHelp, "mHelpAbout", T::MenuAbout.tr(), &TfQuorbix2::mHelpAboutClick, this);
 
     mSettingsNMax100->setChecked(true);
     mSettingsMax10->setChecked(true);
@@ -285,29 +282,29 @@ void TfQuorbix2::FormCreate()
 void TfQuorbix2::selectGame(const GameType& type)
 {
     game.sGame = type.game;
-    stTitle->setCaption(type.title);
+    stTitle->setCaption(type.title.tr());
     laNumber->setBold(type.numberActive);
-    laNumber->setCaption(type.numberCaption);
+    laNumber->setCaption(type.numberCaption.tr());
     laNumber->setEnabled(type.numberActive);
     edNumber->setEnabled(type.numberActive);
     edInstructions->clear();
-    edInstructions->addLine(type.instruction);
+    edInstructions->addLine(type.instruction.tr());
     game.newGame();
 }
 
 void TfQuorbix2::mGameSimpleClick()
 {
-    selectGame({quorbix::GameSimple, Titles[0], QStringLiteral("Operation number"), false, Instructions[0]});
+    selectGame({quorbix::GameSimple, T::TitleSimple, T::OperationNumber, false, T::InstructionSimple});
 }
 
 void TfQuorbix2::mGameAdditionClick()
 {
-    selectGame({quorbix::GameAddition, Titles[1], QStringLiteral("Addition number"), true, Instructions[1]});
+    selectGame({quorbix::GameAddition, T::TitleAddition, T::AdditionNumber, true, T::InstructionAddition});
 }
 
 void TfQuorbix2::mGameSubtractionClick()
 {
-    selectGame({quorbix::GameSubtraction, Titles[2], QStringLiteral("Subtraction number"), true, Instructions[2]});
+    selectGame({quorbix::GameSubtraction, T::TitleSubtraction, T::SubtractionNumber, true, T::InstructionSubtraction});
 }
 
 void TfQuorbix2::mGameExitClick()
@@ -334,9 +331,8 @@ void TfQuorbix2::FormKeyPress(char32_t ch)
 
 QString TfQuorbix2::instructionLine() const
 {
-    return InstructionStart + edPlayer1->text() + QStringLiteral(": \"") + QChar::fromLatin1(game.cKey1)
-        + QStringLiteral("\", ") + edPlayer2->text() + QStringLiteral(": \"") + QChar::fromLatin1(game.cKey2)
-        + QStringLiteral("\".");
+    return instructionKeys(edPlayer1->text(), QChar::fromLatin1(game.cKey1), edPlayer2->text(),
+                           QChar::fromLatin1(game.cKey2));
 }
 
 void TfQuorbix2::rebuildInstructionLine()
@@ -365,7 +361,7 @@ void TfQuorbix2::mSettingsNMax100Click()
     mSettingsNMax1000->setChecked(false);
     game.iSetNMax = 100;
     if (mSettingsMax50->checked() || mSettingsMax100->checked()) {
-        tk::messageBox(this, InvalidSettings, DividerReset, tk::MessageIcon::Warning);
+        tk::messageBox(this, T::InvalidSettings.tr(), T::DividerReset.tr(), tk::MessageIcon::Warning);
         mSettingsMax50->setChecked(false);
         mSettingsMax100->setChecked(false);
         mSettingsMax20->click();
@@ -475,7 +471,7 @@ void TfQuorbix2::mHelpHelpClick()
 
 void TfQuorbix2::mHelpAboutClick()
 {
-    tk::messageBox(this, AboutCaption, AboutText, tk::MessageIcon::Information);
+    tk::messageBox(this, T::AboutCaption.tr(), T::AboutText.tr(), tk::MessageIcon::Information);
 }
 
 // ---- What the game shows ---------------------------------------------------------
@@ -487,11 +483,24 @@ void TfQuorbix2::setTimerEnabled(bool enabled)
 
 std::string TfQuorbix2::startCaption() const
 {
-    return btStart->caption().toStdString();
+    // The caption stays the state: the shown text is read back to the
+    // engine's caption it stands for.
+    const QString shown = btStart->caption();
+    for (const auto& [state, text] : StartCaptions) {
+        if (shown == text->tr())
+            return std::string(state);
+    }
+    return shown.toStdString();
 }
 
 void TfQuorbix2::setStartCaption(std::string_view caption)
 {
+    for (const auto& [state, text] : StartCaptions) {
+        if (caption == state) {
+            btStart->setCaption(text->tr());
+            return;
+        }
+    }
     btStart->setCaption(toQString(caption));
 }
 

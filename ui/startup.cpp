@@ -3,11 +3,13 @@
 #include "toolkit/application.h"
 #include "ui/help.h"
 #include "ui/keys.h"
+#include "ui/language.h"
 #include "ui/quorbix2.h"
 
 int runProgram(tk::Application& app)
 {
     app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
+    language::installTranslations(app); // before any window takes a text
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);

@@ -4,6 +4,7 @@
 #include "toolkit/label.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
+#include "ui/texts.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -149,8 +150,8 @@ struct KeyFieldCase {
     const char* refusal; // the message of a refused OK
 };
 
-const char* const Letters = "Player keys must be letters or numbers!";
-const char* const Different = "Player keys must be different from each other!";
+const char* const Letters = texts::keys::NotLetterOrDigit.source;
+const char* const Different = texts::keys::NotDifferent.source;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
+#include "ui/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,14 +74,14 @@ const MenuEntry Menu[] = {
 };
 constexpr int MenuCount = int(std::size(Menu));
 
-const char* const InvalidSettings = "Invalid settings";
-const QString DividerReset = QStringLiteral(
-    "Actual value of max. divider can't be used with max. number = 100! Max. divider will be reset to 20.");
-const QString AboutText = QStringLiteral(
-    "Mathematics game for 2 players: Find numbers with a given divider.\r\n\r\n"
-    "Version 1.0, February 2019, written by the Quorbix2 developers.");
-const QString NotLetterOrDigit = QStringLiteral("Player keys must be letters or numbers!");
-const QString NotDifferent = QStringLiteral("Player keys must be different from each other!");
+// The messages as the program words them.
+const char* const InvalidSettings = texts::quorbix2::InvalidSettings.source;
+const QString DividerReset = texts::quorbix2::DividerReset.english();
+const char* const AboutCaption = texts::quorbix2::AboutCaption.source;
+const QString AboutText = texts::quorbix2::AboutText.english();
+const char* const KeysInvalidSettings = texts::keys::InvalidSettings.source;
+const QString NotLetterOrDigit = texts::keys::NotLetterOrDigit.english();
+const QString NotDifferent = texts::keys::NotDifferent.english();
 const QString InitialLine =
     QStringLiteral("To select a number, press your answer key; Player 1: \"Y\", Player 2: \"M\".");
 
@@ -659,7 +660,7 @@ void Session::menu(const Step& s)
     case Item::DPenalty: m.doublePenalty = !m.doublePenalty; break;
     case Item::Animate: m.animate = !m.animate; break;
     case Item::Help: m.helpVisible = !m.helpVisible; break;
-    case Item::About: expect("About \"Quorbix2\"", AboutText, tk::MessageIcon::Information); break;
+    case Item::About: expect(AboutCaption, AboutText, tk::MessageIcon::Information); break;
     default: break;
     }
 }
@@ -781,9 +782,9 @@ void Session::keysDialog(const Step& s)
                 const char32_t c1 = keyOf(fKeys->edKey1->text());
                 const char32_t c2 = keyOf(fKeys->edKey2->text());
                 if (!validKey(c1) || !validKey(c2)) {
-                    expect(InvalidSettings, NotLetterOrDigit, tk::MessageIcon::Error);
+                    expect(KeysInvalidSettings, NotLetterOrDigit, tk::MessageIcon::Error);
                 } else if (c1 == c2) {
-                    expect(InvalidSettings, NotDifferent, tk::MessageIcon::Error);
+                    expect(KeysInvalidSettings, NotDifferent, tk::MessageIcon::Error);
                 } else {
                     accepted1 = char(c1);
                     accepted2 = char(c2);

@@ -1,5 +1,7 @@
 #include "windows_fixture.h"
 
+#include "ui/texts.h"
+
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -47,7 +49,7 @@ TEST_P(KeysDialog, ValidatesAndApplies)
     EXPECT_FALSE(fKeys->isFormVisible());
     ASSERT_EQ(messages.size(), c.errors.size());
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        EXPECT_EQ(messages[i].caption, "Invalid settings");
+        EXPECT_EQ(messages[i].caption, texts::keys::InvalidSettings.english());
         EXPECT_EQ(messages[i].text, c.errors[i]);
         EXPECT_EQ(messages[i].icon, tk::MessageIcon::Error);
     }
@@ -63,8 +65,8 @@ TEST_P(KeysDialog, ValidatesAndApplies)
     }
 }
 
-const QString Letters = QStringLiteral("Player keys must be letters or numbers!");
-const QString Different = QStringLiteral("Player keys must be different from each other!");
+const QString Letters = texts::keys::NotLetterOrDigit.english();
+const QString Different = texts::keys::NotDifferent.english();
 
 // The keys of a new main window, and the dialog's fields as they show them.
 constexpr char Key1 = DefaultKey1, Key2 = DefaultKey2;
@@ -216,10 +218,8 @@ TEST_F(Dialogs, AboutBox)
     w->btStart->click();
     w->mHelpAbout->click();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "About \"Quorbix2\"");
+    EXPECT_EQ(messages[0].caption, texts::quorbix2::AboutCaption.english());
     EXPECT_EQ(messages[0].icon, tk::MessageIcon::Information);
-    EXPECT_EQ(messages[0].text,
-              "Mathematics game for 2 players: Find numbers with a given divider.\r\n\r\n"
-              "Version 1.0, February 2019, written by the Quorbix2 developers.");
+    EXPECT_EQ(messages[0].text, texts::quorbix2::AboutText.english());
     EXPECT_TRUE(w->tiDivider->isEnabled()) << "the clock goes on";
 }

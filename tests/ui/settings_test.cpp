@@ -1,6 +1,7 @@
 #include "windows_fixture.h"
 
 #include "engine/rules.h"
+#include "ui/texts.h"
 
 #include <map>
 
@@ -120,9 +121,8 @@ TEST_F(Settings, MaxNumber100WithLargeDividerWarnsAndResets)
 
         w->mSettingsNMax100->click();
         ASSERT_EQ(messages.size(), 1u) << divider;
-        EXPECT_EQ(messages[0].caption, "Invalid settings");
-        EXPECT_EQ(messages[0].text,
-                  "Actual value of max. divider can't be used with max. number = 100! Max. divider will be reset to 20.");
+        EXPECT_EQ(messages[0].caption, texts::quorbix2::InvalidSettings.english());
+        EXPECT_EQ(messages[0].text, texts::quorbix2::DividerReset.english());
         EXPECT_EQ(messages[0].icon, tk::MessageIcon::Warning);
         EXPECT_EQ(w->game.iSetNMax, 100);
         EXPECT_EQ(w->game.iSetDivMax, 20);

@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
+        <comment>help line 01</comment>
+        <translation>&quot;Quorbix2&quot; è un gioco di matematica per 2 giocatori sulla divisione e sui divisori. Lo scopo del gioco è trovare i numeri che (a volte dopo aver sommato o tolto un altro numero; vedi sotto) sono divisibili per il divisore indicato (un numero X è un divisore di un numero Y se Y/X è un numero intero; per esempio, numeri con divisore = 4: 4, 8, 12, 16...).</translation>
+    </message>
+    <message>
+        <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
+        <comment>help line 03</comment>
+        <translation>Dopo aver premuto &quot;Inizia&quot;, per un certo tempo appare un numero, insieme al divisore (e all&apos;addendo o al sottraendo, se c&apos;è). Ora i giocatori possono premere il &quot;loro&quot; tasto (se non li cambi: &quot;Y&quot; per Giocatore1 e &quot;M&quot; per Giocatore2). Se il numero che appare (dopo aver sommato l&apos;addendo o tolto il sottraendo, se c&apos;è) è davvero una soluzione per il divisore dato, il giocatore che ha premuto per primo il suo tasto guadagna un punto (se il numero non è una soluzione, perde punti).</translation>
+    </message>
+    <message>
+        <source>Menu item &quot;Game&quot;</source>
+        <comment>help line 05</comment>
+        <translation>Menu &quot;Gioco&quot;</translation>
+    </message>
+    <message>
+        <source>================</source>
+        <comment>help line 06</comment>
+        <translation>============</translation>
+    </message>
+    <message>
+        <source>Simple game</source>
+        <comment>help line 08</comment>
+        <translation>Gioco semplice</translation>
+    </message>
+    <message>
+        <source>-----------</source>
+        <comment>help line 09</comment>
+        <translation>--------------</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
+        <comment>help line 10</comment>
+        <translation>Inizia una nuova partita &quot;semplice&quot;. In questo tipo di gioco devi trovare i numeri che sono divisibili per il divisore indicato. Per esempio, con divisore = 6: 12, 24 e 48 sono soluzioni; 21, 28 e 45 no.</translation>
+    </message>
+    <message>
+        <source>Addition game</source>
+        <comment>help line 12</comment>
+        <translation>Gioco di addizione</translation>
+    </message>
+    <message>
+        <source>-------------</source>
+        <comment>help line 13</comment>
+        <translation>------------------</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
+        <comment>help line 14</comment>
+        <translation>Inizia una nuova partita di &quot;addizione&quot;. In questo tipo di gioco devi trovare i numeri che, dopo aver aggiunto il numero che appare nel campo &quot;Addendo&quot;, sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e addendo = 2: 10, 22 e 46 sono soluzioni (10 + 2 = 12 è divisibile per 6, e anche 22 + 2 e 46 + 2).</translation>
+    </message>
+    <message>
+        <source>Subtraction game</source>
+        <comment>help line 16</comment>
+        <translation>Gioco di sottrazione</translation>
+    </message>
+    <message>
+        <source>----------------</source>
+        <comment>help line 17</comment>
+        <translation>--------------------</translation>
+    </message>
+    <message>
+        <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
+        <comment>help line 18</comment>
+        <translation>Inizia una nuova partita di &quot;sottrazione&quot;. In questo tipo di gioco devi trovare i numeri che, dopo aver tolto il numero che appare nel campo &quot;Sottraendo&quot;, sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e sottraendo = 2: 14, 26 e 50 sono soluzioni (14 - 2 = 12 è divisibile per 6, e anche 26 - 2 e 50 - 2).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>help line 20</comment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <comment>help line 21</comment>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Exit the application.</source>
+        <comment>help line 23</comment>
+        <translation>Chiude il programma.</translation>
+    </message>
+    <message>
+        <source>Menu item &quot;Settings&quot;</source>
+        <comment>help line 25</comment>
+        <translation>Menu &quot;Impostazioni&quot;</translation>
+    </message>
+    <message>
+        <source>====================</source>
+        <comment>help line 26</comment>
+        <translation>===================</translation>
+    </message>
+    <message>
+        <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
+        <comment>help line 28</comment>
+        <translation>Attenzione: dopo aver cambiato le impostazioni (tranne animazione, penalità e tasti dei giocatori), devi iniziare una nuova partita perché le modifiche che hai fatto funzionino!</translation>
+    </message>
+    <message>
+        <source>Max. number</source>
+        <comment>help line 30</comment>
+        <translation>Numero massimo</translation>
+    </message>
+    <message>
+        <source>-----------</source>
+        <comment>help line 31</comment>
+        <translation>--------------</translation>
+    </message>
+    <message>
+        <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
+        <comment>help line 32</comment>
+        <translation>Scegli il valore più alto per i numeri che appaiono. Per un gioco &quot;facile&quot; scegli 100 (predefinito), per un gioco &quot;difficile&quot; scegli 1000.</translation>
+    </message>
+    <message>
+        <source>Max. divider</source>
+        <comment>help line 34</comment>
+        <translation>Divisore massimo</translation>
+    </message>
+    <message>
+        <source>------------</source>
+        <comment>help line 35</comment>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
+        <comment>help line 36</comment>
+        <translation>Scegli il valore più alto per il divisore. È un&apos;altra opzione che cambia molto la difficoltà del gioco. Con divisore massimo = 10 (predefinito), la risposta è abbastanza facile da trovare (almeno se il numero massimo è 100); con divisore massimo = 100 e numero massimo = 1000, il gioco può diventare davvero difficile per quasi tutti (187 è divisibile per 17? 274 è divisibile per 21?). Attenzione: con numero massimo = 100, per il divisore massimo si possono scegliere solo i valori 10 e 20.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <comment>help line 38</comment>
+        <translation>Escludi divisori</translation>
+    </message>
+    <message>
+        <source>----------</source>
+        <comment>help line 39</comment>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
+        <comment>help line 40</comment>
+        <translation>Escludi uno o più numeri della lista (2, 5, 10, 20, 25, 50, 100), così non vengono usati come divisori (i divisori esclusi hanno il segno di spunta). Questa opzione serve a evitare soluzioni &quot;troppo facili&quot; (trovare numeri divisibili per 2 o per 10 non è proprio difficile...).</translation>
+    </message>
+    <message>
+        <source>Max. time</source>
+        <comment>help line 42</comment>
+        <translation>Tempo massimo</translation>
+    </message>
+    <message>
+        <source>---------</source>
+        <comment>help line 43</comment>
+        <translation>-------------</translation>
+    </message>
+    <message>
+        <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
+        <comment>help line 44</comment>
+        <translation>Scegli per quanto tempo al massimo appare il numero (con il suo divisore e, se c&apos;è, l&apos;addendo o il sottraendo). I valori possibili sono 1 sec, 2 sec e 5 sec.</translation>
+    </message>
+    <message>
+        <source>Double penalty.</source>
+        <comment>help line 46</comment>
+        <translation>Penalità doppia.</translation>
+    </message>
+    <message>
+        <source>---------------</source>
+        <comment>help line 47</comment>
+        <translation>----------------</translation>
+    </message>
+    <message>
+        <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
+        <comment>help line 48</comment>
+        <translation>Di solito i punti si contano così: +1 per una risposta giusta (tasto premuto), -1 per una risposta sbagliata. Se questa opzione ha il segno di spunta, una risposta sbagliata toglie 2 punti (-2).</translation>
+    </message>
+    <message>
+        <source>Animate numbers.</source>
+        <comment>help line 50</comment>
+        <translation>Anima i numeri.</translation>
+    </message>
+    <message>
+        <source>----------------</source>
+        <comment>help line 51</comment>
+        <translation>---------------</translation>
+    </message>
+    <message>
+        <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
+        <comment>help line 52</comment>
+        <translation>I numeri che appaiono stanno su forme colorate che si muovono nel riquadro. Se non ti piace, o se così fai fatica a leggere il numero in fretta, togli la spunta a questa opzione.</translation>
+    </message>
+    <message>
+        <source>Player keys...</source>
+        <comment>help line 54</comment>
+        <translation>Tasti dei giocatori...</translation>
+    </message>
+    <message>
+        <source>--------------</source>
+        <comment>help line 55</comment>
+        <translation>----------------------</translation>
+    </message>
+    <message>
+        <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
+        <comment>help line 56</comment>
+        <translation>Scegli i tasti che i giocatori devono premere per reagire, cioè per indicare che il numero che appare è una soluzione per il divisore (e per l&apos;addendo o il sottraendo, se c&apos;è) che appare. I tasti devono essere lettere (maiuscole o minuscole non importa) o numeri. Tasti predefiniti: Giocatore1: &quot;Y&quot;, Giocatore2: &quot;M&quot;.</translation>
+    </message>
+    <message>
+        <source>Menu item &quot;Help&quot;</source>
+        <comment>help line 58</comment>
+        <translation>Menu &quot;Aiuto&quot;</translation>
+    </message>
+    <message>
+        <source>----------------</source>
+        <comment>help line 59</comment>
+        <translation>------------</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>help line 61</comment>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <comment>help line 62</comment>
+        <translation>-----</translation>
+    </message>
+    <message>
+        <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
+        <comment>help line 63</comment>
+        <translation>Mostra la guida su come usare il programma &quot;Quorbix2&quot; (questo testo).</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>help line 65</comment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>-----</source>
+        <comment>help line 66</comment>
+        <translation>------------</translation>
+    </message>
+    <message>
+        <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
+        <comment>help line 67</comment>
+        <translation>Mostra la versione, l&apos;autore e la data del programma &quot;Quorbix2&quot;.</translation>
+    </message>
+    <message>
+        <source>Note.</source>
+        <comment>help line 69</comment>
+        <translation>Nota.</translation>
+    </message>
+    <message>
+        <source>=====</source>
+        <comment>help line 70</comment>
+        <translation>=====</translation>
+    </message>
+    <message>
+        <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
+        <comment>help line 72</comment>
+        <translation>Puoi cambiare &quot;Giocatore1&quot; e &quot;Giocatore2&quot; con i veri nomi dei giocatori: basta scriverli nei campi corrispondenti...</translation>
+    </message>
+    <message>
+        <source>Maths game: Quorbix</source>
+        <translation>Gioco di matematica: Quorbix</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+</context>
+<context>
+    <name>TfKeys</name>
+    <message>
+        <source>Quorbix2 player keys</source>
+        <translation>Quorbix2: tasti dei giocatori</translation>
+    </message>
+    <message>
+        <source>Choose the keyboard keys, that the players
+will have to push to indicate a number being
+a correct solution. Keys must be A-Z or 0-9.</source>
+        <extracomment>Exactly three lines.</extracomment>
+        <translation>Scegli i tasti che i giocatori dovranno
+premere per indicare che un numero è
+una soluzione giusta. Tasti: A-Z o 0-9.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Invalid settings</source>
+        <translation>Impostazioni non valide</translation>
+    </message>
+    <message>
+        <source>Player keys must be letters or numbers!</source>
+        <translation>I tasti dei giocatori devono essere lettere o numeri!</translation>
+    </message>
+    <message>
+        <source>Player keys must be different from each other!</source>
+        <translation>I tasti dei giocatori devono essere diversi tra loro!</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorbix2</name>
+    <message>
+        <source>Quorbix2: Maths game for 2 players</source>
+        <translation>Quorbix2: gioco di matematica per 2 giocatori</translation>
+    </message>
+    <message>
+        <source>Maths game:  Quorbix (simple)</source>
+        <translation>Gioco di matematica:  Quorbix (semplice)</translation>
+    </message>
+    <message>
+        <source>Maths game:  Quorbix (addition)</source>
+        <translation>Gioco di matematica:  Quorbix (addizione)</translation>
+    </message>
+    <message>
+        <source>Maths game:  Quorbix (subtraction)</source>
+        <translation>Gioco di matematica:  Quorbix (sottrazione)</translation>
+    </message>
+    <message>
+        <source>Among the numbers displayed, find those, that have a given divider!</source>
+        <translation>Tra i numeri che appaiono, trova quelli che sono divisibili per il divisore dato!</translation>
+    </message>
+    <message>
+        <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
+        <translation>Tra i numeri che appaiono, trova quelli che, sommando l&apos;addendo dato, sono divisibili per il divisore!</translation>
+    </message>
+    <message>
+        <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
+        <translation>Tra i numeri che appaiono, trova quelli che, togliendo il sottraendo dato, sono divisibili per il divisore!</translation>
+    </message>
+    <message>
+        <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
+        <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
+        <translation>Scegli un numero premendo il tuo tasto; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Divis.</translation>
+    </message>
+    <message>
+        <source>Operation number</source>
+        <translation>Operando</translation>
+    </message>
+    <message>
+        <source>Addition number</source>
+        <translation>Addendo</translation>
+    </message>
+    <message>
+        <source>Subtraction number</source>
+        <translation>Sottraendo</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Gioc. 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Gioc. 2</translation>
+    </message>
+    <message>
+        <source>Player1</source>
+        <extracomment>Default name of player 1, also the heading of the score table&apos;s first player column.</extracomment>
+        <translation>Giocatore1</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Default name of player 2, also the heading of the score table&apos;s second player column.</extracomment>
+        <translation>Giocatore2</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <extracomment>Score table row: number of correct answers.</extracomment>
+        <translation>Corrette</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <extracomment>Score table row: number of wrong answers.</extracomment>
+        <translation>Errate</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Score table row: the points.</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>Continues a stopped game; the scores are kept.</extracomment>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>Answer keys</source>
+        <translation>Tasti di risposta</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Press your answer key if this number is a solution</source>
+        <translation>Premi il tuo tasto di risposta se questo numero è una soluzione</translation>
+    </message>
+    <message>
+        <source>Score table</source>
+        <translation>Tabella dei punti</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Simple game</source>
+        <translation>Gioco semplice</translation>
+    </message>
+    <message>
+        <source>Addition game</source>
+        <translation>Gioco di addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction game</source>
+        <translation>Gioco di sottrazione</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Max. number</source>
+        <translation>Numero massimo</translation>
+    </message>
+    <message>
+        <source>Max. divider</source>
+        <translation>Divisore massimo</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Escludi divisori</translation>
+    </message>
+    <message>
+        <source>Max. time</source>
+        <translation>Tempo massimo</translation>
+    </message>
+    <message>
+        <source>   1 sec</source>
+        <translation>   1 sec</translation>
+    </message>
+    <message>
+        <source>   2 sec</source>
+        <translation>   2 sec</translation>
+    </message>
+    <message>
+        <source>   5 sec</source>
+        <translation>   5 sec</translation>
+    </message>
+    <message>
+        <source>Double penalty</source>
+        <translation>Penalità doppia</translation>
+    </message>
+    <message>
+        <source>Animate numbers</source>
+        <translation>Anima i numeri</translation>
+    </message>
+    <message>
+        <source>Player keys ...</source>
+        <translation>Tasti dei giocatori ...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Help menu item</comment>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Invalid settings</source>
+        <translation>Impostazioni non valide</translation>
+    </message>
+    <message>
+        <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
+        <translation>Il valore attuale del divisore massimo non si può usare con numero massimo = 100! Il divisore massimo tornerà a 20.</translation>
+    </message>
+    <message>
+        <source>About &quot;Quorbix2&quot;</source>
+        <translation>Informazioni su &quot;Quorbix2&quot;</translation>
+    </message>
+    <message>
+        <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>
+<byte value="xd"/>
+Version 1.0, February 2019, written by the Quorbix2 developers.</source>
+        <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
+        <translation>Gioco di matematica per 2 giocatori: trova i numeri con un divisore dato.<byte value="xd"/>
+<byte value="xd"/>
+Versione 1.0, febbraio 2019, scritto dagli sviluppatori di Quorbix2.</translation>
+    </message>
+</context>
+</TS>
