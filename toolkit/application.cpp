@@ -18,11 +18,31 @@ Application::Application(int& argc, char** argv)
     useCompactFonts();
 }
 
+namespace {
+
+// Posted at low priority, so it waits behind whatever the first frame queued.
+const QEvent::Type ApplyIconEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
 void Application::setIdentity(const QString& name, const QString& desktopId)
 {
     setApplicationName(name);
     setDesktopFileName(desktopId);
-    const QIcon icon = QIcon::fromTheme(desktopId);
+    // Finding a themed icon means reading the whole theme index, some
+    // milliseconds the first frame would wait for. The window shows at once
+    // and gets its icon right after; the desktop entry names it anyway.
+    iconName_ = desktopId;
+    iconRequested_ = false;
+}
+
+void Application::customEvent(QEvent* event)
+{
+    if (event->type() != ApplyIconEvent) {
+        QApplication::customEvent(event);
+        return;
+    }
+    const QIcon icon = QIcon::fromTheme(iconName_);
     if (!icon.isNull())
         setWindowIcon(icon);
 }
@@ -118,6 +138,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
             if (window)
                 windowActivated(window);
             return result;
+        }
+        break;
+    case QEvent::Paint:
+        if (!iconName_.isEmpty() && !iconRequested_ && mainForm_ && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->window() == mainForm_) {
+            iconRequested_ = true;
+            postEvent(this, new QEvent(ApplyIconEvent), Qt::LowEventPriority);
         }
         break;
     default:
