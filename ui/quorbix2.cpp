@@ -88,9 +88,10 @@ void TfQuorbix2::buildControls()
 
     edInstructions = new tk::Memo(c, QStringLiteral("edInstructions"));
     edInstructions->setBounds(16, 64, 578, 60);
+    // Font before text, so the line is laid out once, in its own face.
+    edInstructions->setFontHeight(FontPx, true);
     edInstructions->addLine(Instructions[0]);
     edInstructions->setColor(QColor(0xFF, 0xFB, 0xF0));
-    edInstructions->setFontHeight(FontPx, true);
     edInstructions->setReadOnly(true);
     edInstructions->setTabStop(false);
     edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
@@ -98,9 +99,9 @@ void TfQuorbix2::buildControls()
 
     edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
     edInstructions2->setBounds(16, 136, 578, 40);
+    edInstructions2->setFontHeight(FontPx, false);
     edInstructions2->addLine(InitialInstruction);
     edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
-    edInstructions2->setFontHeight(FontPx, false);
     edInstructions2->setReadOnly(true);
     edInstructions2->setTabStop(false);
     edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);
