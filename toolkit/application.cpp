@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
@@ -49,18 +50,11 @@ void Application::customEvent(QEvent* event)
 
 void Application::useCompactFonts()
 {
-    // The windows are laid out in fixed pixels for the compact interface and
-    // console fonts of the desktop the game was designed on. Where those are
-    // missing, the nearest installed fonts of the same kind and width keep
-    // every caption inside its control; the usual wide defaults would clip them.
-    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-         QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-        {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
-         QStringLiteral("Noto Sans Mono")});
+    // The usual wide default faces would clip the captions of windows laid
+    // out for the compact ones.
+    resolveFontStandIns();
     QFont ui = QApplication::font();
-    ui.setFamilies({QStringLiteral("Segoe UI")});
+    ui.setFamilies(fontFamilies({QStringLiteral("Segoe UI")}));
     QApplication::setFont(ui);
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/stringgrid.h"
 
+#include "toolkit/fonts.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -114,7 +116,7 @@ void StringGrid::setRowHeight(int pixels)
 void StringGrid::setFont(const QStringList& families, int pixels)
 {
     QFont f = font();
-    f.setFamilies(families);
+    f.setFamilies(fontFamilies(families));
     f.setPixelSize(pixels);
     QTableWidget::setFont(f);
 }

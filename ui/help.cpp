@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include "toolkit/fonts.h"
 #include "ui/helptext.h"
 
 #include <QFont>
@@ -20,7 +21,7 @@ TfHelp::TfHelp()
     // one line at once and load the face at start-up; with the text in
     // place, layout waits until the window is first painted.
     Memo1->setLines(helpText());
-    QFont mono(QStringLiteral("Consolas"));
+    QFont mono(tk::fontFamilies({QStringLiteral("Consolas")}));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
     mono.setPixelSize(15);
