@@ -1,14 +1,8 @@
 #include "toolkit/application.h"
-#include "ui/help.h"
-#include "ui/keys.h"
-#include "ui/quorbix2.h"
+#include "ui/startup.h"
 
 int main(int argc, char** argv)
 {
     tk::Application app(argc, argv);
-    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
-    app.createForm(fQuorbix2); // first: it becomes the main window
-    app.createForm(fHelp);
-    app.createForm(fKeys);
-    return app.run();
+    return runProgram(app);
 }

@@ -2,62 +2,22 @@
 #include "engine/gameview.h"
 #include "engine/random.h"
 #include "engine/rules.h"
+#include "testing/fakeview.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 
 namespace {
 
 using quorbix::Game;
-using quorbix::GameView;
-
-// Keeps copies of the texts, as any real view has to, so the figures include
-// the string traffic a window pays and nothing of Qt.
-class NullView final : public GameView {
-public:
-    void setTimerEnabled(bool enabled) override { timer_ = enabled; }
-    std::string startCaption() const override { return caption_; }
-    void setStartCaption(std::string_view caption) override { caption_ = caption; }
-    void setDividerText(std::string_view text) override { divider_ = text; }
-    void setNumberText(std::string_view text) override { number_ = text; }
-    void setScoreCell(int column, int row, std::string_view text) override
-    {
-        cells_[static_cast<std::size_t>((column - 1) * 3 + (row - 1))] = text;
-    }
-    int discLeft() const override { return left_; }
-    int discTop() const override { return top_; }
-    void setDiscPosition(int left, int top) override
-    {
-        left_ = left;
-        top_ = top;
-    }
-    void setDiscVisible(bool visible) override { visible_ = visible; }
-    void setDiscColor(uint32_t rgb) override { color_ = rgb; }
-    void setDiscText(std::string_view text) override { disc_ = text; }
-    bool doublePenalty() const override { return false; }
-    bool animate() const override { return animate_; }
-
-    bool animate_ = true;
-
-private:
-    bool timer_ = false;
-    bool visible_ = false;
-    uint32_t color_ = 0;
-    int left_ = quorbix::DiscStartLeft;
-    int top_ = quorbix::DiscStartTop;
-    std::string caption_;
-    std::string divider_;
-    std::string number_;
-    std::string disc_;
-    std::array<std::string, 6> cells_;
-};
 
 // A game as the main window holds it once Start was pressed; the seed is
-// fixed so every run draws the same sequence.
+// fixed so every run draws the same sequence. The view keeps copies of the
+// texts, as any real view has to, so the figures include the string traffic
+// a window pays and nothing of Qt.
 struct Fixture {
-    NullView view;
+    FakeView view;
     quorbix::Random random;
     Game game{view, random};
 
@@ -147,7 +107,7 @@ BENCHMARK(BM_NewGameAllExclusions);
 void BM_TickSteady(benchmark::State& state)
 {
     Fixture f(quorbix::GameSimple, 100, 10, {});
-    f.view.animate_ = state.range(0) != 0;
+    f.view.animation = state.range(0) != 0;
     for (auto _ : state) {
         f.game.tick();
         benchmark::DoNotOptimize(f.game.iShowLeft);

@@ -6,14 +6,25 @@ set(QUORBIX_DATA ${PROJECT_SOURCE_DIR}/data)
 set(QUORBIX_HOMEPAGE https://github.com/quorbix/quorbix2)
 set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)
 
+# Debian keeps games in <prefix>/games (policy 11.11), outside some desktop
+# sessions' PATH; a plain install puts the game there too, so that it and
+# the package agree.
+set(QUORBIX_INSTALL_GAMESDIR games CACHE STRING "Directory under the prefix for the game's executable")
+
 # The executable's target may be missing from a partial tree; the data files
 # can still be installed and checked without it.
 if(TARGET quorbix2)
-  install(TARGETS quorbix2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quorbix2 RUNTIME DESTINATION ${QUORBIX_INSTALL_GAMESDIR})
 endif()
 
-install(FILES ${QUORBIX_DATA}/${QUORBIX_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry starts the game by its full path, which is known only
+# when installing: the package installs under /usr, a plain install under
+# whatever prefix it is given.
+install(CODE "set(QUORBIX_DESKTOP_SOURCE [[${QUORBIX_DATA}/${QUORBIX_APP_ID}.desktop]])
+set(QUORBIX_DESKTOP_STAGED [[${CMAKE_CURRENT_BINARY_DIR}/desktop/${QUORBIX_APP_ID}.desktop]])
+set(QUORBIX_DESKTOP_EXEC [[${QUORBIX_INSTALL_GAMESDIR}/quorbix2]])
+set(QUORBIX_DESKTOP_DESTINATION [[${CMAKE_INSTALL_DATADIR}/applications]])")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake)
 install(FILES ${QUORBIX_DATA}/${QUORBIX_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -63,6 +74,12 @@ if(BUILD_TESTING OR QUORBIX_TESTS)
     add_test(NAME desktop-validate COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-desktop)
     set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)
   endif()
+  find_program(QUORBIX_LINTIAN lintian)
+  if(QUORBIX_LINTIAN AND TARGET quorbix2)
+    # Packs what this tree builds, so it runs after the build like every test.
+    add_test(NAME package-lintian COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
+    set_tests_properties(package-lintian PROPERTIES TIMEOUT 300)
+  endif()
 endif()
 
 # Debian package -------------------------------------------------------------
@@ -83,6 +100,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "after the operation number is added or subtracted in those games) presses"
   "their own answer key first: a point when right, a point lost when wrong.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installs with DESTDIR, so that CMAKE_INSTALL_PREFIX is /usr while the
+# package is staged and the desktop entry names the path the game will have.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

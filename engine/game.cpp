@@ -3,6 +3,7 @@
 #include "engine/gameview.h"
 #include "engine/rules.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quorbix {
@@ -24,7 +25,6 @@ void NewGame(int32_t setNMax, int32_t setDivMax, int32_t setTime, TExclusions se
              int32_t& nMax, int32_t& divMax, int32_t& time, TExclusions& exclusions,
              GameView& view)
 {
-    exclusions.clear();
     view.setTimerEnabled(false);
     divMax = setDivMax;
     nMax = setNMax;
@@ -49,8 +49,8 @@ void Game::setCreationDefaults(uint64_t tickCount)
     iSetNMax = 100;
     iSetDivMax = 10;
     iSetTime = 1000;
-    cKey1 = 'Y';
-    cKey2 = 'M';
+    cKey1 = DefaultKey1;
+    cKey2 = DefaultKey2;
     aSetExclusions.clear();
     random_.randomize(tickCount);
 }
@@ -78,6 +78,9 @@ bool Game::IsSolution(int32_t n) const
 
 void Game::DrawRound()
 {
+    // Exclusions come only from ExcludableDividers and a maximum divider is
+    // 10, 20, 50 or 100, so 3 can always be drawn: that is what ends this loop.
+    static_assert(std::ranges::find(ExcludableDividers, 3) == ExcludableDividers.end());
     do
         iDivider = 2 + random_(iDivMax - 1);
     while (isExcluded(aExclusions, iDivider));

@@ -27,7 +27,14 @@ inline constexpr int DiscStartTop = 366;
 inline constexpr int DiscTextOffset = 15;
 
 inline constexpr int32_t TickMs = 100;
-inline constexpr int32_t NoPause = -100;
+// The pause countdown before a pause has begun. It is also where a finished
+// pause ends up: the tick that ends it sets the countdown to 0 and then, like
+// every pause tick, takes one tick off it; so it must be exactly this.
+inline constexpr int32_t NoPause = 0 - TickMs;
+
+// The answer keys a new main window starts with.
+inline constexpr char DefaultKey1 = 'Y';
+inline constexpr char DefaultKey2 = 'M';
 
 // The whole game state of the main window, with its rules and its clock.
 class Game {
@@ -82,8 +89,6 @@ public:
 
     // One random step of the disc, kept inside its frame.
     void animationStep();
-
-    Random& random() { return random_; }
 
 private:
     GameView& view_;

@@ -4,12 +4,6 @@ namespace quorbix {
 
 std::optional<uint32_t> Random::pinnedSeed_;
 
-Random& Random::global()
-{
-    static Random instance;
-    return instance;
-}
-
 void Random::randomize(uint64_t tickCount)
 {
     seed(pinnedSeed_ ? *pinnedSeed_ : static_cast<uint32_t>(tickCount ^ (tickCount >> 32)));

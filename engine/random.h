@@ -6,18 +6,17 @@
 
 namespace quorbix {
 
-// The program's one pseudo-random generator. It is seeded once, when the
-// main window's state is created; tests pin the seed to replay a run.
+// A pseudo-random generator; the program has one, held by the main window
+// and seeded once, when the window's state is created. Tests pin the seed to
+// replay a run.
 class Random {
 public:
-    // The generator the whole program draws from.
-    static Random& global();
-
     // Seeds from the millisecond tick counter, or from the pinned seed if a
     // test has pinned one.
     void randomize(uint64_t tickCount);
 
-    // Tests: make every later randomize() use this seed (nullopt to unpin).
+    // A seam for tests, inert unless one calls it: makes every later
+    // randomize() use this seed (nullopt to unpin).
     static void pinSeed(std::optional<uint32_t> seed);
 
     void seed(uint32_t value) { engine_.seed(value); }

@@ -37,10 +37,4 @@ constexpr bool exclusionUsable(int32_t value, int32_t divMax)
     return value <= 10 || value <= divMax;
 }
 
-// With numbers up to 100 the divider may not exceed 20.
-constexpr bool dividerAllowed(int32_t divMax, int32_t nMax)
-{
-    return nMax != 100 || divMax <= 20;
-}
-
 } // namespace quorbix

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/form.h"
-#include "toolkit/tickcount.h"
 
 #include <QApplication>
 #include <QPointer>

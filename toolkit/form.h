@@ -49,7 +49,6 @@ public:
 
     // For dialogs: Escape closes them, as a platform dialog does.
     void setCloseOnEscape(bool on) { closeOnEscape_ = on; }
-    bool closeOnEscape() const { return closeOnEscape_; }
 
     MainMenu* mainMenu();
 
@@ -63,7 +62,6 @@ public:
     bool isShownModal() const { return modalLoop_ != nullptr; }
     // A result other than 0 closes the form, which ends a modal showing.
     void setModalResult(int result);
-    int modalResult() const { return modalResult_; }
 
     // Closes the form: ends a modal showing, and the program if this is the
     // main form of a running application.

@@ -22,8 +22,9 @@ void Label::setBounds(int left, int top, int width, int height)
 
 void Label::setCaption(const QString& caption)
 {
-    const bool changed = caption != text();
-    setText(caption);
+    const bool changed = caption != caption_;
+    caption_ = caption;
+    showCaption();
     // The control this label describes takes its accessible name from it,
     // but Qt tells assistive technology only about the label's own change.
     if (changed && QAccessible::isActive() && buddy() && buddy()->accessibleName().isEmpty()) {
@@ -34,7 +35,22 @@ void Label::setCaption(const QString& caption)
 
 QString Label::caption() const
 {
-    return text();
+    return caption_;
+}
+
+void Label::setBuddy(QWidget* buddy)
+{
+    QLabel::setBuddy(buddy);
+    showCaption();
+}
+
+void Label::showCaption()
+{
+    // A label with a buddy reads "&x" as "underline x, Alt+X focuses the
+    // buddy", even in plain text; doubled, each "&" is drawn as itself and
+    // makes no shortcut. Qt's accessibility takes the doubling off again
+    // for the names it reads from the label.
+    setText(buddy() ? QString(caption_).replace(QLatin1Char('&'), QLatin1String("&&")) : caption_);
 }
 
 void Label::setFontHeight(int pixels, bool bold)

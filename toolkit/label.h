@@ -13,12 +13,21 @@ public:
     Label(QWidget* parent, const QString& name);
 
     void setBounds(int left, int top, int width, int height);
+    // Shown as it is: an "&" in it is a character, never a mnemonic marker.
     void setCaption(const QString& caption);
     QString caption() const;
     void setFontHeight(int pixels, bool bold = false);
     void setBold(bool bold);
-    // QLabel::setBuddy names the control this label describes, which screen
-    // readers announce together with it; a new caption renames that control.
+    // Names the control this label describes, which screen readers announce
+    // together with it; a new caption renames that control. Hides
+    // QLabel::setBuddy, which would turn an "&" of the caption into a
+    // keyboard shortcut.
+    void setBuddy(QWidget* buddy);
+
+private:
+    void showCaption();
+
+    QString caption_;
 };
 
 } // namespace tk

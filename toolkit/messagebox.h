@@ -20,9 +20,9 @@ struct MessageRequest {
 };
 using MessageHook = std::function<void(const MessageRequest&)>;
 
-// While a hook is set, messageBox hands each message to it instead of
-// showing a box, and returns when the hook returns. An empty hook restores
-// real boxes.
+// A seam for tests, inert unless one sets a hook: while a hook is set,
+// messageBox hands each message to it instead of showing a box, and returns
+// when the hook returns. An empty hook restores real boxes.
 void setMessageHook(MessageHook hook);
 
 } // namespace tk

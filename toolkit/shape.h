@@ -23,7 +23,6 @@ public:
     void moveTo(int left, int top);
 
     void setKind(Kind kind);
-    Kind kind() const { return kind_; }
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush_; }
     // A width of 0 draws no outline.

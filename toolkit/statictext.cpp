@@ -37,11 +37,6 @@ void StaticText::setColor(const QColor& textColor)
     setPalette(pal);
 }
 
-QColor StaticText::color() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
 void StaticText::setFont(int pixels, bool bold, bool underline)
 {
     QFont f = font();

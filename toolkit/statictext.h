@@ -18,7 +18,6 @@ public:
     void setCaption(const QString& caption);
     QString caption() const;
     void setColor(const QColor& textColor);
-    QColor color() const;
     using QLabel::setFont;
     void setFont(int pixels, bool bold, bool underline);
 

@@ -1,7 +1,5 @@
 #include "toolkit/stringgrid.h"
 
-#include "toolkit/fonts.h"
-
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -111,14 +109,6 @@ void StringGrid::setRowHeight(int pixels)
     verticalHeader()->setDefaultSectionSize(pixels);
     for (int row = 0; row < rowCount(); ++row)
         QTableWidget::setRowHeight(row, pixels);
-}
-
-void StringGrid::setFont(const QStringList& families, int pixels)
-{
-    QFont f = font();
-    f.setFamilies(fontFamilies(families));
-    f.setPixelSize(pixels);
-    QTableWidget::setFont(f);
 }
 
 void StringGrid::changeEvent(QEvent* event)

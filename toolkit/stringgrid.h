@@ -26,9 +26,6 @@ public:
     using QTableWidget::setRowHeight;
     void setRowHeight(int pixels);
 
-    using QTableWidget::setFont;
-    void setFont(const QStringList& families, int pixels);
-
     static bool isFixedCell(int column, int row) { return column == 0 || row == 0; }
 
 protected:

@@ -28,9 +28,8 @@ public:
     bool isEnabled() const { return enabled_; }
 
     // For tests and diagnostics: what is left of the running interval (-1 if
-    // none runs) and the id of the running system timer (-1 if none).
+    // none runs).
     int remainingTime() const { return timer_.remainingTime(); }
-    int timerId() const { return timer_.timerId(); }
     bool isRunning() const { return timer_.isActive(); }
 
     std::function<void()> onTimer;

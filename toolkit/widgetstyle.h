@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 class QWidget;
 
 namespace tk {
@@ -9,6 +12,11 @@ namespace tk {
 
 // Font size in pixels, so layouts designed in pixels stay put on any DPI setting.
 void applyFontHeight(QWidget* widget, int pixels, bool bold);
+
+// The named face, or where neither it nor its substitutes are installed, a
+// fixed-pitch one: text padded to line up in columns needs every character
+// to be equally wide.
+QFont fixedPitchFont(const QString& family, int pixels);
 
 // A control that is no tab stop can still take the focus by a click, as on
 // the platform the program was designed for; Tab just skips it.

@@ -1,9 +1,7 @@
 #include "ui/help.h"
 
-#include "toolkit/fonts.h"
+#include "toolkit/widgetstyle.h"
 #include "ui/helptext.h"
-
-#include <QFont>
 
 TfHelp* fHelp = nullptr;
 
@@ -21,11 +19,7 @@ TfHelp::TfHelp()
     // one line at once and load the face at start-up; with the text in
     // place, layout waits until the window is first painted.
     Memo1->setLines(helpText());
-    QFont mono(tk::fontFamilies({QStringLiteral("Consolas")}));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    mono.setPixelSize(15);
-    Memo1->setFont(mono);
+    Memo1->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), 15));
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);
     Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);

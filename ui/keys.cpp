@@ -1,5 +1,6 @@
 #include "ui/keys.h"
 
+#include "engine/game.h"
 #include "engine/rules.h"
 #include "toolkit/messagebox.h"
 
@@ -46,7 +47,7 @@ TfKeys::TfKeys()
 
     edKey1 = new tk::Edit(c, QStringLiteral("edKey1"));
     edKey1->setBounds(104, 104, 44, 31);
-    edKey1->setText(QStringLiteral("Y"));
+    edKey1->setText(QString(QChar::fromLatin1(quorbix::DefaultKey1)));
     edKey1->setAlignment(Qt::AlignCenter);
     edKey1->setMaxLength(1);
     edKey1->setFontHeight(FontPx);
@@ -57,7 +58,7 @@ TfKeys::TfKeys()
 
     edKey2 = new tk::Edit(c, QStringLiteral("edKey2"));
     edKey2->setBounds(319, 104, 44, 31);
-    edKey2->setText(QStringLiteral("M"));
+    edKey2->setText(QString(QChar::fromLatin1(quorbix::DefaultKey2)));
     edKey2->setAlignment(Qt::AlignCenter);
     edKey2->setMaxLength(1);
     edKey2->setFontHeight(FontPx);

@@ -3,6 +3,8 @@
 #include "engine/rules.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/tickcount.h"
+#include "toolkit/widgetstyle.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 
@@ -60,7 +62,7 @@ const std::array<QString, 3> Instructions = {
 
 } // namespace
 
-TfQuorbix2::TfQuorbix2() : game(*this, quorbix::Random::global())
+TfQuorbix2::TfQuorbix2() : game(*this, generator)
 {
     setObjectName(QStringLiteral("fQuorbix2"));
     setCaption(Caption);
@@ -190,7 +192,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(1, 105);
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
-    sgScoring->setFont({QStringLiteral("Consolas")}, FontPx);
+    sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
     sgScoring->setCell(0, 1, QStringLiteral("Correct"));
     sgScoring->setCell(0, 2, QStringLiteral("False"));
     sgScoring->setCell(0, 3, QStringLiteral("Score"));
@@ -387,8 +389,10 @@ void TfQuorbix2::selectMaxDivider(tk::MenuItem* item, int32_t divMax)
     for (tk::MenuItem* it : {mSettingsMax10, mSettingsMax20, mSettingsMax50, mSettingsMax100})
         it->setChecked(it == item);
     game.iSetDivMax = divMax;
-    // An exclusion above the maximum divider stays in the list but loses its mark.
-    for (int32_t value : {20, 25, 50, 100}) {
+    // An exclusion above the maximum divider stays in the list but loses its
+    // mark. The items of 2, 5 and 10 are usable under every maximum divider,
+    // so for them this changes nothing.
+    for (int32_t value : quorbix::ExcludableDividers) {
         tk::MenuItem* exclusion = exclusionItem(value);
         const bool usable = quorbix::exclusionUsable(value, divMax);
         if (!usable)
@@ -404,30 +408,27 @@ void TfQuorbix2::mSettingsMax100Click() { selectMaxDivider(mSettingsMax100, 100)
 
 tk::MenuItem* TfQuorbix2::exclusionItem(int32_t value) const
 {
-    switch (value) {
-    case 2: return mSettingsExclusions2;
-    case 5: return mSettingsExclusions5;
-    case 10: return mSettingsExclusions10;
-    case 20: return mSettingsExclusions20;
-    case 25: return mSettingsExclusions25;
-    case 50: return mSettingsExclusions50;
-    default: return mSettingsExclusions100;
-    }
+    // Each item is named after its divider, so the engine's table finds it.
+    auto* item = mSettingsExclusions->findChild<tk::MenuItem*>(QStringLiteral("mSettingsExclusions%1").arg(value),
+                                                               Qt::FindDirectChildrenOnly);
+    Q_ASSERT(item);
+    return item;
 }
 
-void TfQuorbix2::toggleExclusion(tk::MenuItem* item, int32_t value)
+void TfQuorbix2::toggleExclusion(int32_t value)
 {
+    tk::MenuItem* item = exclusionItem(value);
     item->setChecked(!item->checked());
     quorbix::UpdateExclusions(value, item->checked(), game.aSetExclusions);
 }
 
-void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(mSettingsExclusions2, 2); }
-void TfQuorbix2::mSettingsExclusions5Click() { toggleExclusion(mSettingsExclusions5, 5); }
-void TfQuorbix2::mSettingsExclusions10Click() { toggleExclusion(mSettingsExclusions10, 10); }
-void TfQuorbix2::mSettingsExclusions20Click() { toggleExclusion(mSettingsExclusions20, 20); }
-void TfQuorbix2::mSettingsExclusions25Click() { toggleExclusion(mSettingsExclusions25, 25); }
-void TfQuorbix2::mSettingsExclusions50Click() { toggleExclusion(mSettingsExclusions50, 50); }
-void TfQuorbix2::mSettingsExclusions100Click() { toggleExclusion(mSettingsExclusions100, 100); }
+void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(2); }
+void TfQuorbix2::mSettingsExclusions5Click() { toggleExclusion(5); }
+void TfQuorbix2::mSettingsExclusions10Click() { toggleExclusion(10); }
+void TfQuorbix2::mSettingsExclusions20Click() { toggleExclusion(20); }
+void TfQuorbix2::mSettingsExclusions25Click() { toggleExclusion(25); }
+void TfQuorbix2::mSettingsExclusions50Click() { toggleExclusion(50); }
+void TfQuorbix2::mSettingsExclusions100Click() { toggleExclusion(100); }
 
 void TfQuorbix2::selectTime(tk::MenuItem* item, int32_t time)
 {

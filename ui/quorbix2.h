@@ -73,7 +73,9 @@ public:
     tk::MenuItem* mHelpHelp;
     tk::MenuItem* mHelpAbout;
 
-    // The game state and its rules.
+    // The game's one generator, seeded when the window is created, and the
+    // game state with its rules, which draws from it.
+    quorbix::Random generator;
     quorbix::Game game;
 
     void FormCreate();
@@ -134,7 +136,7 @@ private:
     void selectGame(const GameType& type);
     void selectMaxDivider(tk::MenuItem* item, int32_t divMax);
     void selectTime(tk::MenuItem* item, int32_t time);
-    void toggleExclusion(tk::MenuItem* item, int32_t value);
+    void toggleExclusion(int32_t value);
     tk::MenuItem* exclusionItem(int32_t value) const;
 
     void buildControls();

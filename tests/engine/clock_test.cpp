@@ -1,5 +1,5 @@
 #include "engine/game.h"
-#include "fake_view.h"
+#include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST(Keys, TwoKeysBeforeATickShareTheVerdictAndRestartTheTimer)
     EXPECT_EQ(g.game.aCorrect[2], verdict ? 2 : 0);
     EXPECT_EQ(g.game.aFalse[2], verdict ? 0 : 2);
     g.game.tick();
-    EXPECT_NE(g.view.draws, 1) << "the next tick draws";
+    EXPECT_EQ(g.view.draws, 2) << "the next tick draws";
 }
 
 // Catches a key after Start and before the first tick judged by anything but
@@ -260,4 +260,32 @@ TEST(Animation, RunsOnTheDrawingTickToo)
         EXPECT_LE(std::abs(g.view.top - DiscStartTop), 20);
     }
     EXPECT_TRUE(movedOnDraw);
+}
+
+// Catches an animation step that draws dy before dx, draws either a second
+// time, or moves the disc by anything but the drawn steps within its bounds.
+TEST(Animation, FixedSeedGivesTheExactDiscPath)
+{
+    RunningGame g(5000, 2019);
+    g.view.animation = true;
+    g.game.tick(); // draws the round; the display then lasts 49 more ticks
+    // From here on a tick only moves the disc, so a copy of the generator
+    // replays the path the game must take.
+    Random replica = g.random;
+    int left = g.view.left, top = g.view.top;
+    int moves = 0;
+    for (int i = 0; i < 30; ++i) {
+        const int dx = 20 * (replica(3) - 1);
+        const int dy = 20 * (replica(3) - 1);
+        if (20 < left + dx && left + dx < 180)
+            left += dx;
+        if (310 < top + dy && top + dy < 420)
+            top += dy;
+        moves += dx != dy;
+        g.game.tick();
+        ASSERT_EQ(g.view.left, left) << "tick " << i + 2;
+        ASSERT_EQ(g.view.top, top) << "tick " << i + 2;
+    }
+    EXPECT_EQ(g.view.draws, 1);
+    EXPECT_GT(moves, 0) << "a path whose steps could be swapped unnoticed";
 }

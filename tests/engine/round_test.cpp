@@ -1,6 +1,6 @@
 #include "engine/game.h"
 #include "engine/rules.h"
-#include "fake_view.h"
+#include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@ TEST(Creation, FieldsZeroUntilDefaultsThenDefaults)
     EXPECT_EQ(game.iSetNMax, 100);
     EXPECT_EQ(game.iSetDivMax, 10);
     EXPECT_EQ(game.iSetTime, 1000);
+    // The one place that pins the default keys' values; the other tests
+    // take them from DefaultKey1 and DefaultKey2.
     EXPECT_EQ(game.cKey1, 'Y');
     EXPECT_EQ(game.cKey2, 'M');
     EXPECT_EQ(game.iNMax, 0) << "settings reach the game only through NewGame";
@@ -163,25 +165,37 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawRoundTest, testing::Values(
     DrawCase{GameSubtraction, 1000, 100, {2, 5, 10, 20, 25, 50, 100}},
     DrawCase{GameSubtraction, 1000, 50, {100, 25}}));
 
-// Catches a draw loop that gives up too early or never, or drops the drawn verdict.
-TEST(DrawRoundTest, KeepsLastNumberAfter1001Misses)
+// Catches the draws of a round taken in another order or number (divider,
+// operation number, verdict, number attempts, colour), a draw loop that gives
+// up too early or never, or a dropped verdict.
+class DrawOrderTest : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(DrawOrderTest, DrawsInOrderAndKeepsLastNumberAfter1001Misses)
 {
     GameFixture f;
-    // Numbers 2..2 with divider 2: every number is a solution, so a round
-    // drawn not to be one can never match.
+    f.game.sGame = GetParam();
+    // Numbers 2..2 with divider 2: the one number either matches the drawn
+    // verdict at the first attempt or never does.
     f.game.iDivMax = 2;
     f.game.iNMax = 2;
-    int misses = 0;
-    for (uint32_t seed = 1; misses < 5 && seed < 200; ++seed) {
+    int misses = 0, matches = 0;
+    for (uint32_t seed = 1; (misses < 5 || matches < 5) && seed < 200; ++seed) {
         f.random.seed(seed);
         Random replica;
         replica.seed(seed);
         f.game.DrawRound();
         replica(1); // divider
+        int32_t value = 2;
+        if (f.game.sGame != GameSimple) {
+            const int32_t opNumber = 1 + replica(10);
+            EXPECT_EQ(f.game.iOpNumber, opNumber);
+            value += f.game.sGame == GameAddition ? opNumber : -opNumber;
+        }
         const bool drawnSolution = replica(3) == 0;
         EXPECT_EQ(f.game.bSolution, drawnSolution);
         EXPECT_EQ(f.game.iNumber, 2);
-        if (drawnSolution) {
+        if ((value % 2 == 0) == drawnSolution) {
+            ++matches;
             replica(1); // the first number matches
         } else {
             ++misses;
@@ -191,8 +205,12 @@ TEST(DrawRoundTest, KeepsLastNumberAfter1001Misses)
         EXPECT_EQ(DiscColors[std::size_t(replica(10))], f.view.discColor);
         EXPECT_EQ(f.random(1 << 30), replica(1 << 30)) << "the draw consumed the expected attempts";
     }
-    EXPECT_EQ(misses, 5);
+    EXPECT_GE(misses, 5);
+    EXPECT_GE(matches, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, DrawOrderTest, testing::Values(GameSimple, GameAddition, GameSubtraction),
+    [](const testing::TestParamInfo<std::string_view>& p) { return std::string(p.param); });
 
 // Catches a penalty that ignores the option, or counts that move with the score.
 TEST(JudgeAnswerTest, ScoresByVerdictAndPenalty)

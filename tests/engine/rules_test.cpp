@@ -1,6 +1,6 @@
 #include "engine/game.h"
 #include "engine/rules.h"
-#include "fake_view.h"
+#include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(Keys, UpperCaseOnlyAsciiLettersAndValidateKeys)
 }
 
 // Catches exclusion items left usable above the maximum divider, or 2/5/10 disabled.
-TEST(SettingsRules, ExclusionUsabilityAndDividerRule)
+TEST(SettingsRules, ExclusionUsability)
 {
     EXPECT_TRUE(exclusionUsable(2, 10));
     EXPECT_TRUE(exclusionUsable(10, 10));
@@ -117,8 +117,4 @@ TEST(SettingsRules, ExclusionUsabilityAndDividerRule)
     EXPECT_TRUE(exclusionUsable(50, 50));
     EXPECT_FALSE(exclusionUsable(100, 50));
     EXPECT_TRUE(exclusionUsable(100, 100));
-
-    EXPECT_TRUE(dividerAllowed(20, 100));
-    EXPECT_FALSE(dividerAllowed(50, 100));
-    EXPECT_TRUE(dividerAllowed(100, 1000));
 }

@@ -1,8 +1,10 @@
-// The program's start-up exactly as app/main.cpp does it, plus one way of
-// ending it, named on the command line and played by timers once the event
-// loop runs. The game itself takes no options and has no test hooks; this
-// copy lets a test see the exit code and the teardown of the real start-up
-// in a process of its own, where the leak checker looks at everything left.
+// The program as app/main.cpp runs it, through the same runProgram(), plus
+// one way of ending it, named on the command line and played by timers once
+// the event loop runs. The game itself takes no options, and its only seams
+// for tests (Random::pinSeed, tk::setMessageHook) do nothing unless a test
+// calls them; so the ending is played from here, in a process of its own,
+// where a test sees the exit code and the teardown of the real start-up and
+// the leak checker looks at everything left.
 //
 // Exit code: run()'s, or 2 for an unknown scenario, 3 when the windows are
 // not in the state the ending should leave them in.
@@ -11,6 +13,7 @@
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
+#include "ui/startup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -153,7 +156,7 @@ const std::map<std::string, std::function<void()>>& scenarios()
                  closeBox(fKeys);
              });
              fQuorbix2->mSettingsKeys->click();
-             expect(fQuorbix2->game.cKey1 == 'Y', "a closed dialog changes no key");
+             expect(fQuorbix2->game.cKey1 == quorbix::DefaultKey1, "a closed dialog changes no key");
              exitByCloseBox();
          }},
         {"main-closed-while-keys-open",
@@ -190,14 +193,14 @@ int main(int argc, char** argv)
     int code = 0;
     {
         tk::Application app(argc, argv);
-        app.createForm(fQuorbix2); // first: it becomes the main window
-        app.createForm(fHelp);
-        app.createForm(fKeys);
-        forms[0] = fQuorbix2;
-        forms[1] = fHelp;
-        forms[2] = fKeys;
-        later(scenario->second);
-        code = app.run();
+        // Runs first thing in the event loop, when start-up has made the windows.
+        later([&forms, &scenario] {
+            forms[0] = fQuorbix2;
+            forms[1] = fHelp;
+            forms[2] = fKeys;
+            scenario->second();
+        });
+        code = runProgram(app);
 
         expect(!app.isRunning(), "run() has ended");
         for (QWidget* window : QApplication::topLevelWidgets())

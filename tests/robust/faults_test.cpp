@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rows.h"
+#include "support/casename.h"
 
 #include <string>
 
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Endings, testing::Values(
     Ending{"KeysClosedByItsBoxThenCloseBox", "keys-closed-by-its-box-then-close-box"},
     Ending{"MainClosedWhileKeysOpen", "main-closed-while-keys-open"},
     Ending{"MainClosedWhileKeysRefusalOpen", "main-closed-while-keys-refusal-open"}),
-    rowName<Ending>);
+    CaseName());
 
 // Catches a driver that would pass whatever it is asked to play, so a passing ending was really played.
 TEST(EndingDriver, RefusesAnUnknownEnding)

@@ -1,18 +1,27 @@
 #include "session.h"
 
 #include "toolkit/edit.h"
+#include "toolkit/label.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "rows.h"
+#include "support/casename.h"
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace robust;
@@ -126,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedCharacters, testing::Values(
     TypedCase{"KeyCodeWithoutText", "", Qt::Key_Y, 0},
     TypedCase{"TextDecidesNotKeyCode", "y", Qt::Key_X, 1},
     TypedCase{"KeyCodeYWithOtherText", cps({0x159}), Qt::Key_Y, 0}),
-    rowName<TypedCase>);
+    CaseName());
 
 namespace {
 
@@ -164,8 +173,8 @@ TEST_P(KeyFields, OnlyLettersAndDigitsBecomeKeys)
     session.run(dialog);
     EXPECT_FALSE(session.failed()) << session.failure();
     const TfQuorbix2* w = session.w;
-    EXPECT_EQ(w->game.cKey1, c.expect1 ? c.expect1 : 'Y');
-    EXPECT_EQ(w->game.cKey2, c.expect1 ? c.expect2 : 'M');
+    EXPECT_EQ(w->game.cKey1, c.expect1 ? c.expect1 : quorbix::DefaultKey1);
+    EXPECT_EQ(w->game.cKey2, c.expect1 ? c.expect2 : quorbix::DefaultKey2);
     const std::vector<QString> refusals = c.refusal ? std::vector<QString>{c.refusal} : std::vector<QString>{};
     EXPECT_EQ(session.messageLog, refusals);
 }
@@ -194,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyFields, testing::Values(
     KeyFieldCase{"Space", " ", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"Empty", "", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"BothEmpty", "", "", Act::SetKey, false, 0, 0, Letters}),
-    rowName<KeyFieldCase>);
+    CaseName());
 
 namespace {
 
@@ -223,11 +232,49 @@ QString kept(const QString& name)
     return s;
 }
 
+// The label's text as drawn, without its background.
+QImage drawn(const QLabel& label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const_cast<QLabel&>(label).render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The label's caption as a plain QLabel with the same font, size and colours
+// draws it: every character as itself.
+QImage drawnAsPlainText(const tk::Label& label)
+{
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label.alignment());
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.setText(label.caption());
+    plain.resize(label.size());
+    return drawn(plain);
+}
+
+// The Alt+key combinations that an "&" of the name would stand for if it were
+// read as a mnemonic marker.
+std::vector<QKeyCombination> mnemonicsIn(const QString& name)
+{
+    std::vector<QKeyCombination> keys;
+    for (qsizetype i = name.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < name.size();
+         i = name.indexOf(QLatin1Char('&'), i + 1)) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(name.mid(i, 2));
+        if (!mnemonic.isEmpty())
+            keys.push_back(mnemonic[0]);
+    }
+    return keys;
+}
+
 } // namespace
 
 class Names : public testing::TestWithParam<NameCase> {};
 
-// Catches names of 1 MB, cut at the limit, with line breaks, right-to-left or emoji, shown broken.
+// Catches names of 1 MB, cut at the limit, with line breaks, right-to-left, emoji, an "&" or markup,
+// shown other than as typed, or turned into a keyboard shortcut.
 TEST_P(Names, ShownWholeEverywhere)
 {
     const NameCase& c = GetParam();
@@ -257,6 +304,39 @@ TEST_P(Names, ShownWholeEverywhere)
     EXPECT_EQ(session.w->game.cKey1, '4');
     EXPECT_EQ(answers(session.w), 2);
     EXPECT_FALSE(session.failed()) << session.failure();
+
+    // The session has held the score table's headings and the instruction
+    // line to the names after every step; the keys dialog's labels must show
+    // them as typed too, with no "&" read as a mnemonic marker. (Play typed
+    // into the first name field, so the names are the fields' texts.)
+    const QString name[] = {{}, session.w->edPlayer1->text(), session.w->edPlayer2->text()};
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = fKeys->isShownModal();
+        const std::pair<tk::Label*, tk::Edit*> players[] = {{fKeys->laPlayer1, fKeys->edKey1},
+                                                            {fKeys->laPlayer2, fKeys->edKey2}};
+        for (int p : {1, 2}) {
+            const auto [label, field] = players[p - 1];
+            EXPECT_EQ(label->caption(), name[p]);
+            EXPECT_TRUE(drawn(*label) == drawnAsPlainText(*label)) << "player " << p << " drawn as typed";
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+            EXPECT_EQ(iface->text(QAccessible::Name), name[p]) << "the field is named after its player";
+            EXPECT_EQ(iface->text(QAccessible::Accelerator), "") << "and has no shortcut";
+            bool labelled = false;
+            for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+                labelled = labelled || other->object() == label;
+            EXPECT_TRUE(labelled) << "screen readers learn which label names the field";
+            // Sent to the dialog, not to a focused button that Alt+Space would press.
+            for (const QKeyCombination key : mnemonicsIn(name[p])) {
+                fKeys->btCancel->setFocus();
+                QTest::keyClick(fKeys, key.key(), key.keyboardModifiers());
+                EXPECT_EQ(QApplication::focusWidget(), fKeys->btCancel) << QKeySequence(key).toString().toStdString();
+            }
+        }
+        fKeys->btCancel->click();
+    });
+    session.w->mSettingsKeys->click();
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Names, testing::Values(
@@ -270,8 +350,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Names, testing::Values(
     NameCase{"RightToLeftOverride", cps({0x202E, 'Y', ':', '"', 0x202C}), true},
     NameCase{"Emoji", cps({0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, ' ', 0x1F600}), false},
     NameCase{"QuotesAndKeys", "\"Y\", \"M\"", false},
+    NameCase{"AmpersandBetweenNames", "Ann & Ben", false},
+    NameCase{"LoneAmpersand", "&", false},
+    NameCase{"DoubledAmpersand", "&&", false},
+    NameCase{"AmpersandFirst", "&x", false},
+    NameCase{"AmpersandLast", "Ann &", true},
+    NameCase{"LooksLikeRichText", "<b>x</b>", false},
     NameCase{"Empty", "", false}),
-    rowName<NameCase>);
+    CaseName());
 
 namespace {
 
@@ -310,4 +396,4 @@ INSTANTIATE_TEST_SUITE_P(Table, NameEditsThatChangeNothing, testing::Values(
                      QTest::keyClick(field, char(last[0].unicode()));
                  }},
     NoChangeCase{"SameTextSet", [](tk::Edit* field) { field->setText(field->text()); }}),
-    rowName<NoChangeCase>);
+    CaseName());

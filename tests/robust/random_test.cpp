@@ -131,7 +131,7 @@ public:
     }
 };
 
-[[maybe_unused]] testing::Environment* const report = testing::AddGlobalTestEnvironment(new FiguresReport);
+[[maybe_unused]] testing::Environment* const figuresReport = testing::AddGlobalTestEnvironment(new FiguresReport);
 
 } // namespace
 

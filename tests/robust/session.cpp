@@ -2,8 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/random.h"
-#include "engine/rules.h"
-#include "support/windows.h"
+#include "support/createwindows.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
@@ -319,6 +318,39 @@ bool wholeCharacters(const QString& text)
     return true;
 }
 
+// The model's own copy of the rules it checks the program against, written
+// from what the player is promised, so that a fault in the program's rules
+// cannot slip into the expectations.
+
+// Only a to z change case.
+char32_t upper(char32_t ch)
+{
+    return ch >= U'a' && ch <= U'z' ? ch - U'a' + U'A' : ch;
+}
+
+bool validKey(char32_t ch)
+{
+    return (ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9');
+}
+
+// An exclusion item may be used while the maximum divider is not below its
+// value; 2, 5 and 10 are within every maximum divider.
+bool usable(int32_t exclusion, int32_t divMax)
+{
+    return exclusion <= divMax;
+}
+
+bool contains(const quorbix::TExclusions& list, int32_t value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A score cell: three blanks, then the number right-aligned in four.
+std::string cellText(int32_t n)
+{
+    return QString::asprintf("   %4d", n).toStdString();
+}
+
 std::string hex(uint32_t v)
 {
     char buf[16];
@@ -331,7 +363,7 @@ std::string hex(uint32_t v)
 char32_t keyOf(const QString& text)
 {
     const QList<uint> cps = text.toUcs4();
-    return cps.isEmpty() ? 0 : quorbix::upperCase(char32_t(cps.first()));
+    return cps.isEmpty() ? 0 : upper(char32_t(cps.first()));
 }
 
 std::string printable(const QString& text)
@@ -470,7 +502,7 @@ bool Session::itemEnabled(int index) const
     if (e.item == Item::Max && e.value > 20)
         return m.nMax == 1000;
     if (e.item == Item::Exclusion)
-        return quorbix::exclusionUsable(e.value, m.divMax);
+        return usable(e.value, m.divMax);
     return true;
 }
 
@@ -612,12 +644,12 @@ void Session::menu(const Step& s)
     case Item::NMax1000: m.nMax = 1000; break;
     case Item::Max:
         m.divMax = e.value;
-        std::erase_if(m.marks, [&](int32_t v) { return !quorbix::exclusionUsable(v, e.value); });
+        std::erase_if(m.marks, [&](int32_t v) { return !usable(v, e.value); });
         break;
     case Item::Exclusion:
         if (std::erase(m.marks, e.value) == 0) {
             m.marks.push_back(e.value);
-            if (!quorbix::isExcluded(m.exclusions, e.value))
+            if (!contains(m.exclusions, e.value))
                 m.exclusions.push_back(e.value);
         } else {
             std::erase(m.exclusions, e.value);
@@ -637,7 +669,7 @@ void Session::type(QWidget* target, const Step& s, bool judged)
     if (judged && target->window() == w && m.play == "Stop") {
         const bool solution = w->game.bSolution;
         for (uint cp : s.text.toUcs4()) {
-            const char32_t k = quorbix::upperCase(char32_t(cp));
+            const char32_t k = upper(char32_t(cp));
             const int p = k == char32_t(m.key1) ? 1 : k == char32_t(m.key2) ? 2 : 0;
             if (!p)
                 continue;
@@ -748,7 +780,7 @@ void Session::keysDialog(const Step& s)
             if (sub.act == Act::Ok || (presses && target == fKeys->btOK)) {
                 const char32_t c1 = keyOf(fKeys->edKey1->text());
                 const char32_t c2 = keyOf(fKeys->edKey2->text());
-                if (!quorbix::isValidKey(c1) || !quorbix::isValidKey(c2)) {
+                if (!validKey(c1) || !validKey(c2)) {
                     expect(InvalidSettings, NotLetterOrDigit, tk::MessageIcon::Error);
                 } else if (c1 == c2) {
                     expect(InvalidSettings, NotDifferent, tk::MessageIcon::Error);
@@ -865,7 +897,7 @@ bool Session::checkAll(const char* where)
           "with numbers up to 100 the divider is at most 20");
     check(g.aSetExclusions == m.exclusions, "the exclusion list follows the menu clicks");
     check(g.cKey1 == m.key1 && g.cKey2 == m.key2, "the answer keys are the accepted ones");
-    check(quorbix::isValidKey(char32_t(g.cKey1)) && quorbix::isValidKey(char32_t(g.cKey2)) && g.cKey1 != g.cKey2,
+    check(validKey(char32_t(g.cKey1)) && validKey(char32_t(g.cKey2)) && g.cKey1 != g.cKey2,
           "the answer keys are A-Z or 0-9 and different");
     for (int i = 0; i < MenuCount; ++i) {
         const tk::MenuItem* item = w->*Menu[i].member;
@@ -898,8 +930,8 @@ bool Session::checkAll(const char* where)
         const bool checked = (w->*e.member)->checked();
         check(checked == (std::count(m.marks.begin(), m.marks.end(), e.value) > 0),
               "an exclusion mark follows the clicks", e.name);
-        check(!checked || quorbix::isExcluded(g.aSetExclusions, e.value), "a marked exclusion is excluded", e.name);
-        check(quorbix::exclusionUsable(e.value, g.iSetDivMax) || !checked,
+        check(!checked || contains(m.exclusions, e.value), "a marked exclusion is excluded", e.name);
+        check(usable(e.value, m.divMax) || !checked,
               "an exclusion above the divider has no mark", e.name);
     }
     check(w->mSettingsDPenalty->checked() == m.doublePenalty && w->mSettingsAnimate->checked() == m.animate,
@@ -917,9 +949,9 @@ bool Session::checkAll(const char* where)
     const bool drawn = !w->edDivider->text().isEmpty();
     if (drawn) {
         check(w->edDivider->text() == QString::number(g.iDivider), "the divider shown is the one drawn");
-        check(g.iDivider >= 2 && g.iDivider <= g.iDivMax && !quorbix::isExcluded(g.aExclusions, g.iDivider),
+        check(g.iDivider >= 2 && g.iDivider <= m.gameDivMax && !contains(m.gameExclusions, g.iDivider),
               "a drawn divider is usable", std::to_string(g.iDivider));
-        check(g.iNumber >= g.iDivider && g.iNumber <= g.iNMax, "a drawn number lies in its range",
+        check(g.iNumber >= g.iDivider && g.iNumber <= m.gameNMax, "a drawn number lies in its range",
               std::to_string(g.iNumber));
         int64_t value = g.iNumber;
         if (g.sGame == quorbix::GameAddition)
@@ -950,7 +982,7 @@ bool Session::checkAll(const char* where)
         const int32_t values[] = {m.correct[p], m.wrong[p], m.score[p]};
         for (int row = 1; row <= 3; ++row) {
             const std::string shown = w->sgScoring->cell(p, row).toStdString();
-            const std::string want = m.answered ? quorbix::FormatScore(values[row - 1]) : std::string();
+            const std::string want = m.answered ? cellText(values[row - 1]) : std::string();
             check(shown == want, "the score table shows the counters",
                   "cell " + std::to_string(p) + "," + std::to_string(row) + " \"" + shown + "\" instead of \"" + want
                       + "\"");

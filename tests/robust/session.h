@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/game.h"
 #include "engine/types.h"
 #include "toolkit/messagebox.h"
 
@@ -102,7 +103,7 @@ private:
         std::string play = "Start";
         int32_t correct[3] = {}, wrong[3] = {}, score[3] = {};
         bool answered = false;
-        char key1 = 'Y', key2 = 'M';
+        char key1 = quorbix::DefaultKey1, key2 = quorbix::DefaultKey2;
         bool lineRebuilt = false;
         bool mainVisible = true, helpVisible = false;
         QString name1 = QStringLiteral("Player1"), name2 = QStringLiteral("Player2");

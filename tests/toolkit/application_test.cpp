@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/tickcount.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,13 +6,16 @@
 #include "toolkit/shape.h"
 #include "toolkit/statictext.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,59 @@ TEST(Label, ShowsPlainTextAtTheTopLeft)
     EXPECT_FALSE(label->font().bold());
     EXPECT_EQ(label->font().pixelSize(), 17);
 }
+
+namespace {
+
+struct AmpersandCase {
+    const char* name;
+    bool buddyFirst; // the buddy set before the caption, or after it
+};
+
+// The label's text as drawn on white, without its background.
+QImage drawnText(QLabel& label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+class LabelAmpersands : public testing::TestWithParam<AmpersandCase> {};
+
+// Catches a label with a buddy that reads "&" as a mnemonic marker (hiding
+// it, underlining the next character, making Alt+that key a shortcut), or
+// a buddy that is no longer named after the label.
+TEST_P(LabelAmpersands, ShownAndReadAsCharacters)
+{
+    const QString caption = QStringLiteral("&Ann && Ben &");
+    tk::Form form(QStringLiteral("form"));
+    auto* label = new tk::Label(form.client(), QStringLiteral("label"));
+    label->setBounds(0, 0, 200, 23);
+    auto* edit = new tk::Edit(form.client(), QStringLiteral("edit"));
+    if (GetParam().buddyFirst)
+        label->setBuddy(edit);
+    label->setCaption(caption);
+    if (!GetParam().buddyFirst)
+        label->setBuddy(edit);
+
+    EXPECT_EQ(label->caption(), caption);
+    QLabel plain(caption);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label->alignment());
+    plain.setFont(label->font());
+    plain.resize(label->size());
+    EXPECT_TRUE(drawnText(*label) == drawnText(plain));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+    EXPECT_EQ(field->text(QAccessible::Name), caption);
+    EXPECT_EQ(field->text(QAccessible::Accelerator), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, LabelAmpersands,
+                         testing::Values(AmpersandCase{"BuddyFirst", true}, AmpersandCase{"CaptionFirst", false}),
+                         CaseName());
 
 // Catches static text that paints a background over what lies below it, or
 // ignores its colour and font.

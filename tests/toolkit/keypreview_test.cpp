@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,19 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include "engine/rules.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <functional>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -119,6 +123,114 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleControls, testing::Values(
     ControlName{"keys", "btCancel", QAccessible::Button, "Cancel"}),
     [](const testing::TestParamInfo<ControlName>& p) { return std::string(p.param.form) + "_" + p.param.control; });
 
+namespace {
+
+struct WindowRole {
+    const char* name;
+    // Shows the window if it needs showing, runs check while it is up, and
+    // takes it down again.
+    std::function<void(TfQuorbix2*, std::function<void(QWidget*)>)> whileUp;
+    QAccessible::Role role;
+    const char* caption;
+};
+
+void PrintTo(const WindowRole& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+// Runs check on the message box that the next call opens, then answers it.
+void onMessageBox(const std::function<void(QWidget*)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+        check(box);
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+}
+
+const WindowRole windowRoles[] = {
+    {"MainWindow", [](TfQuorbix2* w, auto check) { check(w); }, QAccessible::Window,
+     "Quorbix2: Maths game for 2 players"},
+    {"HelpWindow",
+     [](TfQuorbix2* w, auto check) {
+         w->mHelpHelp->click();
+         check(fHelp);
+         w->mHelpHelp->click();
+     },
+     QAccessible::Window, "Maths game: Quorbix"},
+    {"KeysDialog",
+     [](TfQuorbix2* w, auto check) {
+         QTimer::singleShot(0, [check] {
+             check(fKeys);
+             fKeys->btCancel->click();
+         });
+         w->mSettingsKeys->click();
+     },
+     QAccessible::Dialog, "Quorbix2 player keys"},
+    {"AboutBox",
+     [](TfQuorbix2* w, auto check) {
+         tk::setMessageHook({});
+         onMessageBox(check);
+         w->mHelpAbout->click();
+     },
+     QAccessible::AlertMessage, "About \"Quorbix2\""},
+    {"DividerWarning",
+     [](TfQuorbix2* w, auto check) {
+         tk::setMessageHook({});
+         w->mSettingsNMax1000->click();
+         w->mSettingsMax100->click();
+         onMessageBox(check);
+         w->mSettingsNMax100->click();
+     },
+     QAccessible::AlertMessage, "Invalid settings"},
+    {"KeysRefused",
+     [](TfQuorbix2* w, auto check) {
+         tk::setMessageHook({});
+         QTimer::singleShot(0, [check] {
+             fKeys->edKey1->setText("?");
+             onMessageBox(check);
+             fKeys->btOK->click();
+             fKeys->btCancel->click();
+         });
+         w->mSettingsKeys->click();
+     },
+     QAccessible::AlertMessage, "Invalid settings"},
+};
+
+} // namespace
+
+class WindowRoles : public Accessibility, public testing::WithParamInterface<WindowRole> {};
+
+// Catches a top-level window that screen readers are told is a plain pane
+// ("filler" over AT-SPI) instead of a frame, dialog or alert, or that they
+// cannot find among the program's windows or name by its caption.
+TEST_P(WindowRoles, AnnouncedAsTheirKindWithTheirCaption)
+{
+    const WindowRole& r = GetParam();
+    bool checked = false;
+    r.whileUp(w, [&](QWidget* window) {
+        checked = true;
+        ASSERT_TRUE(window->isVisible());
+        QAccessibleInterface* iface = accessible(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), r.role);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), r.caption);
+        // Screen readers reach windows as the children of the application.
+        QAccessibleInterface* app = accessible(qApp);
+        ASSERT_NE(app, nullptr);
+        bool listed = false;
+        for (int i = 0; i < app->childCount(); ++i)
+            listed = listed || (app->child(i) && app->child(i)->object() == window);
+        EXPECT_TRUE(listed);
+    });
+    EXPECT_TRUE(checked) << "the window never came up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowRoles, testing::ValuesIn(windowRoles),
+                         [](const testing::TestParamInfo<WindowRole>& p) { return std::string(p.param.name); });
+
 // Catches an operation number field whose name stays at the first game type.
 TEST_F(Accessibility, OperationNumberNamedAfterTheGameType)
 {
@@ -155,8 +267,8 @@ TEST_F(Accessibility, KeyFieldsNamedAfterThePlayers)
         w->mSettingsKeys->click();
         EXPECT_EQ(key1Name.toStdString(), player1);
         EXPECT_EQ(key2Name.toStdString(), player2);
-        EXPECT_EQ(key1Value, "Y");
-        EXPECT_EQ(key2Value, "M");
+        EXPECT_EQ(key1Value, QChar::fromLatin1(quorbix::DefaultKey1));
+        EXPECT_EQ(key2Value, QChar::fromLatin1(quorbix::DefaultKey2));
     }
 }
 

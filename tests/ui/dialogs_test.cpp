@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -66,18 +66,22 @@ TEST_P(KeysDialog, ValidatesAndApplies)
 const QString Letters = QStringLiteral("Player keys must be letters or numbers!");
 const QString Different = QStringLiteral("Player keys must be different from each other!");
 
+// The keys of a new main window, and the dialog's fields as they show them.
+constexpr char Key1 = DefaultKey1, Key2 = DefaultKey2;
+const QString Field1 = QChar::fromLatin1(DefaultKey1), Field2 = QChar::fromLatin1(DefaultKey2);
+
 INSTANTIATE_TEST_SUITE_P(Table, KeysDialog, testing::Values(
     KeysCase{"LowerCaseTaken", "a", "b", "ok", {}, 'A', 'B', "a", "b"},
     KeysCase{"Digits", "1", "0", "ok", {}, '1', '0', "1", "0"},
-    KeysCase{"SameRefused", "a", "a", "ok", {Different}, 'Y', 'M', "Y", "M"},
-    KeysCase{"SameAfterUpperCase", "q", "Q", "ok", {Different}, 'Y', 'M', "Y", "M"},
-    KeysCase{"QuestionMarkRefused", "?", "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
-    KeysCase{"NonAsciiRefused", QStringLiteral("é"), "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
-    KeysCase{"EmojiRefused", QStringLiteral("😀"), "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
-    KeysCase{"EmptyRefused", "", "M", "ok", {Letters}, 'Y', 'M', "Y", "M"},
-    KeysCase{"CancelRestores", "c", "d", "cancel", {}, 'Y', 'M', "Y", "M"},
-    KeysCase{"EscapeChangesNothing", "c", "", "escape", {}, 'Y', 'M', "c", ""}),
-    [](const testing::TestParamInfo<KeysCase>& p) { return std::string(p.param.name); });
+    KeysCase{"SameRefused", "a", "a", "ok", {Different}, Key1, Key2, Field1, Field2},
+    KeysCase{"SameAfterUpperCase", "q", "Q", "ok", {Different}, Key1, Key2, Field1, Field2},
+    KeysCase{"QuestionMarkRefused", "?", "M", "ok", {Letters}, Key1, Key2, Field1, Field2},
+    KeysCase{"NonAsciiRefused", QStringLiteral("é"), "M", "ok", {Letters}, Key1, Key2, Field1, Field2},
+    KeysCase{"EmojiRefused", QStringLiteral("😀"), "M", "ok", {Letters}, Key1, Key2, Field1, Field2},
+    KeysCase{"EmptyRefused", "", "M", "ok", {Letters}, Key1, Key2, Field1, Field2},
+    KeysCase{"CancelRestores", "c", "d", "cancel", {}, Key1, Key2, Field1, Field2},
+    KeysCase{"EscapeChangesNothing", "c", "", "escape", {}, Key1, Key2, "c", ""}),
+    CaseName());
 
 // Catches Cancel restoring anything but the upper-cased keys the fields held
 // when the dialog opened, also after a refused OK and after an Escape.

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include "engine/rules.h"
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlPlaces, testing::Values(
     Place{"edPlayer2", 494, 252, 100, 31}, Place{"Shape1", 16, 304, 218, 175},
     Place{"shNumber", 100, 366, 50, 50}, Place{"stNumber", 100, 381, 50, 21},
     Place{"sgScoring", 304, 304, 290, 124}, Place{"btStart", 500, 448, 94, 31}),
-    [](const testing::TestParamInfo<Place>& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Catches a wrong stacking order (the number must be drawn over the disc,
 // the disc over its frame) or more tab stops than the start button.
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuTree, testing::Values(
     MenuEntry{"mSettingsAnimate", "Animate numbers", true, true},
     MenuEntry{"mSettingsKeys", "Player keys ...", false, true}, MenuEntry{"mHelp", "Help", false, true},
     MenuEntry{"mHelpHelp", "Help", false, true}, MenuEntry{"mHelpAbout", "About", false, true}),
-    [](const testing::TestParamInfo<MenuEntry>& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Catches a game whose cells, disc or clock do not follow ticks and typed keys.
 TEST_F(MainWindow, GamePlayedByTicksAndKeys)

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "windows_fixture.h"
 
 #include "engine/rules.h"
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DividerRules, testing::Values(
     // Disabled items ignore clicks from code.
     DividerCase{"DisabledIgnored", {"mSettingsMax50", "mSettingsMax100", "mSettingsExclusions25"},
                 10, {}, {}, {}}),
-    [](const testing::TestParamInfo<DividerCase>& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Catches the invalid combination not reported, or the divider not reset to 20.
 TEST_F(Settings, MaxNumber100WithLargeDividerWarnsAndResets)
@@ -256,7 +256,7 @@ TEST_F(Settings, NameChangeDuringAGameKeepsCountersAndKeys)
     const std::string score = cell(2, 3);
     w->edPlayer2->setText("Zoe");
     EXPECT_EQ(cell(2, 3), score);
-    EXPECT_EQ(w->game.cKey1, 'Y');
-    EXPECT_EQ(w->game.cKey2, 'M');
+    EXPECT_EQ(w->game.cKey1, DefaultKey1);
+    EXPECT_EQ(w->game.cKey2, DefaultKey2);
     EXPECT_EQ(w->btStart->caption(), "Stop");
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/random.h"
-#include "support/windows.h"
+#include "support/casename.h"
+#include "support/createwindows.h"
 #include "toolkit/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"

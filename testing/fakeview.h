@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-// Records what the game shows, as the main window would.
+// Records what the game shows, as the main window would; the engine tests
+// read it back, the benchmarks pay for it as a window would.
 class FakeView : public quorbix::GameView {
 public:
     bool timerEnabled = false;

@@ -4,7 +4,7 @@
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
 
-// The three windows made as start-up makes them, each global assigned before
+// The three windows made in runProgram's order, each global assigned before
 // its creation handler runs, and taken down again between tests.
 inline TfQuorbix2* createWindows()
 {

@@ -1,0 +1,15 @@
+#include "ui/startup.h"
+
+#include "toolkit/application.h"
+#include "ui/help.h"
+#include "ui/keys.h"
+#include "ui/quorbix2.h"
+
+int runProgram(tk::Application& app)
+{
+    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
+    app.createForm(fQuorbix2); // first: it becomes the main window
+    app.createForm(fHelp);
+    app.createForm(fKeys);
+    return app.run();
+}
