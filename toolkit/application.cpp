@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
@@ -18,29 +19,42 @@ Application::Application(int& argc, char** argv)
     useCompactFonts();
 }
 
+namespace {
+
+// Posted at low priority, so it waits behind whatever the first frame queued.
+const QEvent::Type ApplyIconEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
 void Application::setIdentity(const QString& name, const QString& desktopId)
 {
     setApplicationName(name);
     setDesktopFileName(desktopId);
-    const QIcon icon = QIcon::fromTheme(desktopId);
+    // Finding a themed icon means reading the whole theme index, some
+    // milliseconds the first frame would wait for. The window shows at once
+    // and gets its icon right after; the desktop entry names it anyway.
+    iconName_ = desktopId;
+    iconRequested_ = false;
+}
+
+void Application::customEvent(QEvent* event)
+{
+    if (event->type() != ApplyIconEvent) {
+        QApplication::customEvent(event);
+        return;
+    }
+    const QIcon icon = QIcon::fromTheme(iconName_);
     if (!icon.isNull())
         setWindowIcon(icon);
 }
 
 void Application::useCompactFonts()
 {
-    // The windows are laid out in fixed pixels for the compact interface and
-    // console fonts of the desktop the game was designed on. Where those are
-    // missing, the nearest installed fonts of the same kind and width keep
-    // every caption inside its control; the usual wide defaults would clip them.
-    QFont::insertSubstitutions(QStringLiteral("Segoe UI"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-         QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-        {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
-         QStringLiteral("Noto Sans Mono")});
+    // The usual wide default faces would clip the captions of windows laid
+    // out for the compact ones.
+    resolveFontStandIns();
     QFont ui = QApplication::font();
-    ui.setFamilies({QStringLiteral("Segoe UI")});
+    ui.setFamilies(fontFamilies({QStringLiteral("Segoe UI")}));
     QApplication::setFont(ui);
 }
 
@@ -118,6 +132,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
             if (window)
                 windowActivated(window);
             return result;
+        }
+        break;
+    case QEvent::Paint:
+        if (!iconName_.isEmpty() && !iconRequested_ && mainForm_ && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->window() == mainForm_) {
+            iconRequested_ = true;
+            postEvent(this, new QEvent(ApplyIconEvent), Qt::LowEventPriority);
         }
         break;
     default:

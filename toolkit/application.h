@@ -38,7 +38,8 @@ public:
     Form* mainForm() const { return mainForm_; }
 
     // Names the program to the desktop: the desktop entry it belongs to and
-    // the themed icon of that entry for every window.
+    // the themed icon of that entry for every window, which the windows get
+    // once the main form has painted its first frame.
     void setIdentity(const QString& name, const QString& desktopId);
 
     // Shows the main form and runs until it is closed; returns the exit code.
@@ -46,6 +47,9 @@ public:
     bool isRunning() const { return running_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     void useCompactFonts();
@@ -64,6 +68,8 @@ private:
     std::vector<QPointer<Form>> ownedForms_;
     QPointer<Form> mainForm_;
     bool running_ = false;
+    QString iconName_;
+    bool iconRequested_ = false;
 
     // Identity and kind of the window that was activated last; kept as
     // plain values so they stay meaningful after that window is deleted

@@ -31,11 +31,15 @@ constexpr int edgeWidth = 2;
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows)
-    : QTableWidget(rows, columns, parent)
+    : QTableWidget(parent)
 {
     setObjectName(name);
+    // Empty until the headers are hidden: a table made with its counts
+    // measures every header section in a bold face nobody ever sees.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(columns);
+    setRowCount(rows);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,8 +1,11 @@
 #include "toolkit/widgetstyle.h"
 
+#include "toolkit/fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QStringList>
 #include <QWidget>
 
 namespace tk {
@@ -24,8 +27,13 @@ QFont fixedPitchFont(const QString& family, int pixels)
         font.setFixedPitch(true);
         return font;
     };
-    const QFont wanted = fixed(QFont(family));
-    if (QFontInfo(wanted).fixedPitch())
+    const QStringList families = fontFamilies({family});
+    const QFont wanted = fixed(QFont(families));
+    // A stand-in found installed at start-up is the face Qt will match, and
+    // the database knows its pitch; asking the font itself would load the
+    // face now, long before anything is drawn in it.
+    const bool standIn = families.first() != family;
+    if (standIn ? QFontDatabase::isFixedPitch(families.first()) : QFontInfo(wanted).fixedPitch())
         return wanted;
     // A font configuration without a monospace alias falls back to just any
     // face, proportional ones included: then the system's fixed font, and

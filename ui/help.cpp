@@ -16,8 +16,11 @@ TfHelp::TfHelp()
 
     Memo1 = new tk::Memo(client(), QStringLiteral("Memo1"));
     Memo1->setBounds(11, 10, 924, 438);
-    Memo1->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), 15));
+    // Text before font: a font change on the empty memo would lay out its
+    // one line at once and load the face at start-up; with the text in
+    // place, layout waits until the window is first painted.
     Memo1->setLines(helpText());
+    Memo1->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), 15));
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);
     Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);

@@ -85,9 +85,10 @@ void TfQuorbix2::buildControls()
 
     edInstructions = new tk::Memo(c, QStringLiteral("edInstructions"));
     edInstructions->setBounds(16, 64, 578, 60);
+    // Font before text, so the line is laid out once, in its own face.
+    edInstructions->setFontHeight(FontPx, true);
     edInstructions->addLine(T::InstructionSimple.tr());
     edInstructions->setColor(QColor(0xFF, 0xFB, 0xF0));
-    edInstructions->setFontHeight(FontPx, true);
     edInstructions->setReadOnly(true);
     edInstructions->setTabStop(false);
     edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
@@ -95,11 +96,11 @@ void TfQuorbix2::buildControls()
 
     edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
     edInstructions2->setBounds(16, 136, 578, 40);
-    // Until the first rebuild the line names the players as the labels do.
-    edInstructions2->addLine(
-        instructionKeys(T::Player1Label.tr(), QLatin1Char('Y'), T::Player2Label.tr(), QLatin1Char('M')));
-    edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
     edInstructions2->setFontHeight(FontPx, false);
+    // Until the first rebuild the line names the players as the labels do.
+    edInstructions2->addLine(instructionKeys(T::Player1Label.tr(), QLatin1Char(quorbix::DefaultKey1),
+                                             T::Player2Label.tr(), QLatin1Char(quorbix::DefaultKey2)));
+    edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
     edInstructions2->setReadOnly(true);
     edInstructions2->setTabStop(false);
     edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);

@@ -2,7 +2,14 @@
 #include "toolkit/form.h"
 #include "toolkit/tickcount.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -130,6 +137,55 @@ TEST(Application, ClosingTheMainFormOutsideRunHidesNothingElse)
 
     delete createdGlobal;
     createdGlobal = nullptr;
+}
+
+// Catches the themed icon being looked up before the main form's first frame,
+// which that frame would wait for, or never reaching the windows.
+TEST(Application, WindowIconArrivesAfterTheFirstFrame)
+{
+    tk::Application* app = tk::Application::instance();
+    ASSERT_EQ(app->mainForm(), nullptr);
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString theme = themes.path() + QStringLiteral("/quorbixtest");
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/16x16/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=quorbixtest\nDirectories=16x16/apps\n\n"
+                "[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(theme + QStringLiteral("/16x16/apps/test.quorbix.Icon.png")));
+
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    const QString oldName = QApplication::applicationName();
+    const QString oldDesktop = QGuiApplication::desktopFileName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("quorbixtest"));
+    QApplication::setWindowIcon(QIcon());
+
+    app->createForm(createdGlobal);
+    app->setIdentity(QStringLiteral("quorbixtest"), QStringLiteral("test.quorbix.Icon"));
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "the icon was looked up before any frame";
+    createdGlobal->showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(createdGlobal));
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::windowIcon().isNull() && waited.elapsed() < 2000)
+        QTest::qWait(5);
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(createdGlobal->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+
+    delete createdGlobal;
+    createdGlobal = nullptr;
+    QApplication::setWindowIcon(QIcon());
+    QIcon::setThemeSearchPaths(oldPaths);
+    QIcon::setThemeName(oldTheme);
+    QApplication::setApplicationName(oldName);
+    QGuiApplication::setDesktopFileName(oldDesktop);
 }
 
 // Catches a tick counter in other units than milliseconds or on a clock that
