@@ -152,12 +152,18 @@ void Form::setColor(const QColor& color)
 MainMenu* Form::mainMenu()
 {
     if (!mainMenu_) {
-        menuBar_ = new FormMenuBar(this, [this] { layoutFrame(); });
+        menuBar_ = new FormMenuBar(this, [this] {
+            if (mainMenu_)
+                mainMenu_->barChanged();
+            else
+                layoutFrame();
+        });
         menuBar_->setObjectName(QStringLiteral("menuBar"));
         // The bar belongs to the window's fixed geometry, even where a
         // platform would move it to the top of the screen.
         menuBar_->setNativeMenuBar(false);
         mainMenu_ = new MainMenu(menuBar_);
+        mainMenu_->onBarChange = [this] { layoutFrame(); };
         layoutFrame();
     }
     return mainMenu_;
