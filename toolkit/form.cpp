@@ -86,9 +86,11 @@ Form::Form(const QString& name)
 Form::~Form()
 {
     // The menu items own actions and submenus that live in the menu bar;
-    // they go first, while the bar is still there.
-    delete mainMenu_;
+    // they go first, while the bar is still there. The bar reports each
+    // removal, and must not reach the half-destroyed menu with it.
+    MainMenu* menu = mainMenu_;
     mainMenu_ = nullptr;
+    delete menu;
     if (modalLoop_)
         modalLoop_->quit();
     if (auto* app = Application::instance())
