@@ -99,7 +99,25 @@ void Memo::addLine(const QString& line)
 void Memo::setLines(const QStringList& lines)
 {
     adding_ = true;
-    setPlainText(lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty()) {
+        setPlainText(QString());
+    } else {
+        // Setting the text lays out the line with the caret at once, in the
+        // memo's font of the moment, which for a memo not shown yet is seldom
+        // the one it is painted in. With an empty line in front, that is the
+        // empty line; it goes again before anything is shown, in one edit
+        // that leaves the caret at the start and lays out nothing.
+        setPlainText(QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        QTextDocument* doc = document();
+        const bool undoRedo = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        QTextCursor front(doc);
+        front.beginEditBlock();
+        front.deleteChar();
+        front.endEditBlock();
+        doc->setUndoRedoEnabled(undoRedo);
+        doc->setModified(false);
+    }
     hasLines_ = !lines.isEmpty();
     adding_ = false;
 }

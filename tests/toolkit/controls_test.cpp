@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "support/casename.h"
@@ -195,6 +196,40 @@ INSTANTIATE_TEST_SUITE_P(
                     MemoLinesCase{"OnlyEmpty", {""}, false, {""}},
                     MemoLinesCase{"AfterClear", {"new"}, true, {"new"}},
                     MemoLinesCase{"Cleared", {}, true, {}}),
+    CaseName());
+
+class MemoSetLines : public testing::TestWithParam<MemoLinesCase> {};
+
+// Catches set lines that lose or gain a line (the empty ones above all), a
+// caret that is not at the start afterwards, or setting the text leaving an
+// undo step or a modified document behind, for a memo with or without
+// earlier text.
+TEST_P(MemoSetLines, ReplaceTheTextAndLeaveTheCaretAtTheStart)
+{
+    const MemoLinesCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    if (c.clearFirst)
+        memo->addLine(QStringLiteral("old text"));
+    memo->setLines(QStringList(c.added.begin(), c.added.end()));
+    EXPECT_EQ(memo->lines(), c.expected);
+    EXPECT_EQ(memo->toPlainText(), c.expected.join(QLatin1Char('\n')));
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    EXPECT_EQ(memo->textCursor().anchor(), 0);
+    EXPECT_FALSE(memo->document()->isUndoAvailable());
+    EXPECT_FALSE(memo->document()->isModified());
+    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, MemoSetLines,
+    testing::Values(MemoLinesCase{"Empty", {}, false, {}}, MemoLinesCase{"One", {"a"}, false, {"a"}},
+                    MemoLinesCase{"Two", {"a", "b c"}, false, {"a", "b c"}},
+                    MemoLinesCase{"EmptyFirst", {"", "x"}, false, {"", "x"}},
+                    MemoLinesCase{"EmptyFirstTwo", {"", "", "x", ""}, false, {"", "", "x", ""}},
+                    MemoLinesCase{"OnlyEmpty", {""}, false, {""}},
+                    MemoLinesCase{"OverText", {"new", "lines"}, true, {"new", "lines"}},
+                    MemoLinesCase{"EmptyOverText", {}, true, {}}),
     CaseName());
 
 // Catches a memo that does not wrap long lines at its width, or whose view
