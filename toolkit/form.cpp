@@ -86,11 +86,9 @@ Form::Form(const QString& name)
 Form::~Form()
 {
     // The menu items own actions and submenus that live in the menu bar;
-    // they go first, while the bar is still there. The bar reports each
-    // removal, and must not reach the half-destroyed menu with it.
-    MainMenu* menu = mainMenu_;
+    // they go first, while the bar is still there.
+    delete mainMenu_;
     mainMenu_ = nullptr;
-    delete menu;
     if (modalLoop_)
         modalLoop_->quit();
     if (auto* app = Application::instance())
@@ -154,18 +152,12 @@ void Form::setColor(const QColor& color)
 MainMenu* Form::mainMenu()
 {
     if (!mainMenu_) {
-        menuBar_ = new FormMenuBar(this, [this] {
-            if (mainMenu_)
-                mainMenu_->barChanged();
-            else
-                layoutFrame();
-        });
+        menuBar_ = new FormMenuBar(this, [this] { layoutFrame(); });
         menuBar_->setObjectName(QStringLiteral("menuBar"));
         // The bar belongs to the window's fixed geometry, even where a
         // platform would move it to the top of the screen.
         menuBar_->setNativeMenuBar(false);
         mainMenu_ = new MainMenu(menuBar_);
-        mainMenu_->onBarChange = [this] { layoutFrame(); };
         layoutFrame();
     }
     return mainMenu_;

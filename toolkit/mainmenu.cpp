@@ -21,29 +21,4 @@ MenuItem* MainMenu::addItem(const QString& name, const QString& caption)
     return item;
 }
 
-void MainMenu::beginUpdate()
-{
-    ++updates_;
-}
-
-void MainMenu::endUpdate()
-{
-    if (updates_ == 0 || --updates_ > 0)
-        return;
-    if (changedDuringUpdate_) {
-        changedDuringUpdate_ = false;
-        barChanged();
-    }
-}
-
-void MainMenu::barChanged()
-{
-    if (updates_ > 0) {
-        changedDuringUpdate_ = true;
-        return;
-    }
-    if (onBarChange)
-        onBarChange();
-}
-
 } // namespace tk

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QMenuBar;
 
 namespace tk {
@@ -22,22 +20,8 @@ public:
 
     QMenuBar* menuBar() const { return bar_; }
 
-    // Each change to the bar's items makes the form measure the whole bar
-    // again. Between beginUpdate and the matching endUpdate the form is laid
-    // out once, at the end, however many items change.
-    void beginUpdate();
-    void endUpdate();
-
-    // The bar calls this after each change to its items.
-    void barChanged();
-
-    // What the form does after a change to the bar's items.
-    std::function<void()> onBarChange;
-
 private:
     QMenuBar* bar_;
-    int updates_ = 0;
-    bool changedDuringUpdate_ = false;
 };
 
 } // namespace tk

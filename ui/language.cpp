@@ -6,11 +6,6 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
-
 namespace language {
 
 namespace {
@@ -52,59 +47,13 @@ const QStringList& available()
     return langs;
 }
 
-namespace {
-
-// "pt-BR", "pt_BR.UTF-8", "sr-Latn-RS": the language is the first part.
-QString languageOf(const QString& entry)
-{
-    return entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0)
-        .section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
-}
-
-bool isEnglish(const QString& lang)
-{
-    return lang == QLatin1String("en") || lang == QLatin1String("c") || lang == QLatin1String("posix");
-}
-
-// The language part of a locale variable, "en" of "en_GB.UTF-8", as
-// languageOf reads it, is one of English, C or POSIX.
-bool isEnglishVariable(const char* value)
-{
-    std::string_view lang(value, std::strcspn(value, "-_.@"));
-    for (std::string_view english : {"en", "c", "posix"}) {
-        if (lang.size() == english.size()
-            && std::equal(lang.begin(), lang.end(), english.begin(),
-                          [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; }))
-            return true;
-    }
-    return false;
-}
-
-// Most runs are under English, C or POSIX, and then the environment alone
-// tells, without building the system locale: Qt takes the preferred
-// languages from LANGUAGE, or else from the first of LC_ALL, LC_MESSAGES and
-// LANG that is set, and with none set the locale is C. Anything else is left
-// to Qt.
-bool environmentIsEnglish()
-{
-    const char* languages = std::getenv("LANGUAGE");
-    if (languages != nullptr && *languages != '\0')
-        return false;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return isEnglishVariable(value);
-    }
-    return true;
-}
-
-} // namespace
-
 QString choose(const QStringList& uiLanguages)
 {
     for (const QString& entry : uiLanguages) {
-        const QString lang = languageOf(entry);
-        if (isEnglish(lang))
+        // "pt-BR", "pt_BR.UTF-8", "sr-Latn-RS": the language is the first part.
+        const QString lang = entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0)
+                                 .section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
+        if (lang == QLatin1String("en") || lang == QLatin1String("c") || lang == QLatin1String("posix"))
             return {};
         if (available().contains(lang))
             return lang;
@@ -161,8 +110,6 @@ QString current()
 
 QString installTranslations(QCoreApplication& app)
 {
-    if (environmentIsEnglish())
-        return current();
     const QString lang = choose(QLocale::system().uiLanguages());
     if (!lang.isEmpty())
         useWith(&app, lang);

@@ -218,7 +218,6 @@ void TfQuorbix2::buildControls()
 void TfQuorbix2::buildMenu()
 {
     mMenu = mainMenu();
-    mMenu->beginUpdate(); // the frame is laid out once the bar is complete
     auto item = [](tk::MenuItem* parent, const char* name, const QString& caption, void (TfQuorbix2::*handler)(),
                    TfQuorbix2* self) {
         tk::MenuItem* it = parent->addItem(QString::fromLatin1(name), caption);
@@ -271,7 +270,6 @@ void TfQuorbix2::buildMenu()
     mSettingsExclusions100->setEnabled(false);
     mSettingsTime1000->setChecked(true);
     mSettingsAnimate->setChecked(true);
-    mMenu->endUpdate();
 }
 
 // ---- Game ----------------------------------------------------------------

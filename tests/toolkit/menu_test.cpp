@@ -178,36 +178,3 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, MenuCaption,
                                          CaptionCase{"Ampersand", "Tom & Jerry", "Tom && Jerry"},
                                          CaptionCase{"Ellipsis", "Player keys ...", "Player keys ..."}),
                          CaseName());
-
-// Catches an update of the bar that never lays the form out again, or lays
-// it out before the outermost update ends: the client must end up below the
-// finished bar, and stay put until then.
-TEST(MenuUpdate, LaysTheFormOutOnceTheOutermostUpdateEnds)
-{
-    tk::Form form(QStringLiteral("form"));
-    form.setClientSize(300, 200);
-    tk::MainMenu* menu = form.mainMenu();
-    ASSERT_EQ(form.client()->y(), 0);
-
-    menu->beginUpdate();
-    menu->beginUpdate();
-    tk::MenuItem* game = menu->addItem(QStringLiteral("mGame"), QStringLiteral("Game"));
-    game->addItem(QStringLiteral("mGameExit"), QStringLiteral("Exit"));
-    menu->addItem(QStringLiteral("mHelp"), QStringLiteral("Help"));
-    menu->endUpdate();
-    EXPECT_EQ(form.client()->y(), 0) << "laid out before the outermost update ended";
-
-    menu->endUpdate();
-    auto* bar = form.findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    const int barHeight = bar->sizeHint().height();
-    EXPECT_GT(barHeight, 0);
-    EXPECT_TRUE(bar->isVisibleTo(&form));
-    EXPECT_EQ(bar->height(), barHeight);
-    EXPECT_EQ(form.client()->geometry(), QRect(0, barHeight, 300, 200));
-    EXPECT_EQ(form.size(), QSize(300, 200 + barHeight));
-
-    // After the update, changes lay the form out at once again.
-    menu->addItem(QStringLiteral("mMore"), QStringLiteral("More\nlines"));
-    EXPECT_EQ(form.client()->y(), bar->sizeHint().height());
-}
