@@ -61,9 +61,7 @@ QString choose(const QStringList& uiLanguages)
     return {};
 }
 
-namespace {
-
-bool useWith(QObject* owner, const QString& lang)
+bool use(const QString& lang)
 {
     if (lang.isEmpty()) {
         removeInstalled();
@@ -72,7 +70,8 @@ bool useWith(QObject* owner, const QString& lang)
     if (!available().contains(lang))
         return false;
 
-    auto own = new QTranslator(owner);
+    QCoreApplication* app = QCoreApplication::instance();
+    auto own = new QTranslator(app);
     if (!own->load(QStringLiteral("quorbix2_") + lang, CatalogueFolder)) {
         delete own;
         return false;
@@ -85,7 +84,7 @@ bool useWith(QObject* owner, const QString& lang)
 
     // Qt's own catalogue is a separate package; without it the buttons Qt
     // draws stay English, which is no reason to give up the rest.
-    auto qt = new QTranslator(owner);
+    auto qt = new QTranslator(app);
     if (qt->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
@@ -96,23 +95,16 @@ bool useWith(QObject* owner, const QString& lang)
     return true;
 }
 
-} // namespace
-
-bool use(const QString& lang)
-{
-    return useWith(QCoreApplication::instance(), lang);
-}
-
 QString current()
 {
     return installed().lang;
 }
 
-QString installTranslations(QCoreApplication& app)
+QString installTranslations()
 {
     const QString lang = choose(QLocale::system().uiLanguages());
     if (!lang.isEmpty())
-        useWith(&app, lang);
+        use(lang);
     return current();
 }
 

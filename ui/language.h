@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
-
 namespace language {
 
 // The languages the program has a catalogue for, besides English, which is
@@ -27,6 +25,6 @@ QString current();
 
 // Start-up: speaks the desktop's language. Under English, C or POSIX this
 // loads nothing at all. Returns the language chosen.
-QString installTranslations(QCoreApplication& app);
+QString installTranslations();
 
 } // namespace language

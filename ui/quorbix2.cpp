@@ -38,13 +38,9 @@ struct TfQuorbix2::GameType {
 
 namespace {
 
-// The engine keeps the play state in the English captions; the button shows
-// them in the player's language.
-const std::array<std::pair<std::string_view, const texts::Text*>, 3> StartCaptions = {{
-    {quorbix::CaptionStart, &T::Start},
-    {quorbix::CaptionStop, &T::Stop},
-    {quorbix::CaptionRestart, &T::Restart},
-}};
+// The engine keeps the play state in the English captions, which are these
+// texts' sources; the button shows them in the player's language.
+const std::array<const texts::Text*, 3> StartCaptions = {&T::Start, &T::Stop, &T::Restart};
 static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
               && quorbix::CaptionStop == std::string_view(T::Stop.source)
               && quorbix::CaptionRestart == std::string_view(T::Restart.source));
@@ -487,17 +483,17 @@ std::string TfQuorbix2::startCaption() const
     // The caption stays the state: the shown text is read back to the
     // engine's caption it stands for.
     const QString shown = btStart->caption();
-    for (const auto& [state, text] : StartCaptions) {
+    for (const texts::Text* text : StartCaptions) {
         if (shown == text->tr())
-            return std::string(state);
+            return text->source;
     }
     return shown.toStdString();
 }
 
 void TfQuorbix2::setStartCaption(std::string_view caption)
 {
-    for (const auto& [state, text] : StartCaptions) {
-        if (caption == state) {
+    for (const texts::Text* text : StartCaptions) {
+        if (caption == text->source) {
             btStart->setCaption(text->tr());
             return;
         }

@@ -9,7 +9,7 @@
 int runProgram(tk::Application& app)
 {
     app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
-    language::installTranslations(app); // before any window takes a text
+    language::installTranslations(); // before any window takes a text
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);

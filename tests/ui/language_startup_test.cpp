@@ -18,7 +18,7 @@ TEST(Startup, SpeaksTheDesktopsLanguage)
         GTEST_SKIP() << "run by CTest with a locale in the environment";
     const QString expected = qEnvironmentVariable("QUORBIX_EXPECTED_LANGUAGE");
 
-    EXPECT_EQ(language::installTranslations(*QCoreApplication::instance()), expected);
+    EXPECT_EQ(language::installTranslations(), expected);
     EXPECT_EQ(language::current(), expected);
     TfQuorbix2* w = createWindows();
     if (expected.isEmpty()) {
