@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace tk {
 
@@ -152,6 +153,10 @@ void Application::previewKey(QWidget* receiver, QKeyEvent* event)
     auto* form = qobject_cast<Form*>(receiver->window());
     if (!form || !form->keyPreview() || !form->onKeyPress || event->text().isEmpty())
         return;
+    // A held key repeats its character for the control, which may well want
+    // it (a name with a doubled letter); to the form it is still one press.
+    if (event->isAutoRepeat())
+        return;
     const QList<uint> codePoints = event->text().toUcs4();
     QPointer<Form> guard = form;
     for (uint codePoint : codePoints) {
@@ -161,8 +166,36 @@ void Application::previewKey(QWidget* receiver, QKeyEvent* event)
     }
 }
 
+namespace {
+
+// Whether a modal window keeps this one from being used. Some platforms
+// still give such a window the focus when it is clicked (Wayland
+// compositors do), but the user has not left the modal window for it.
+bool blockedByModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window)
+        return false;
+    // A window that belongs to the modal one, such as its message box, is
+    // not blocked by it.
+    for (QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->window() == modal)
+            return false;
+    }
+    const QWindow* modalHandle = modal->windowHandle();
+    for (const QWindow* handle = window->windowHandle(); handle; handle = handle->transientParent()) {
+        if (handle == modalHandle)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Application::windowActivated(QWidget* window)
 {
+    if (blockedByModal(window))
+        return;
     const bool expected = expectedActivation_ == window;
     expectedActivation_ = nullptr;
     const bool fromOtherForm = lastActiveWasForm_ && lastActiveWindow_ != window;

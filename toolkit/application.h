@@ -63,6 +63,8 @@ private:
     void cancelExpectedActivation(Form* form);
 
     void previewKey(QWidget* receiver, QKeyEvent* event);
+    // A window blocked by a modal one counts for nothing: the focus it got
+    // is not the user coming back to the program from elsewhere.
     void windowActivated(QWidget* window);
 
     std::vector<QPointer<Form>> ownedForms_;

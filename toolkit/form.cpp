@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -231,6 +232,7 @@ int Form::showModal()
     // is being shown.
     if (auto* app = Application::instance())
         app->expectActivation(this);
+    belongToMainForm();
     showForm();
 
     QPointer<Form> self = this;
@@ -247,6 +249,23 @@ int Form::showModal()
     }
     setWindowModality(Qt::NonModal);
     return modalResult_;
+}
+
+void Form::belongToMainForm()
+{
+    // Without an owner a window manager or compositor may put the dialog
+    // behind the window it blocks, and Wayland gives the blocked window the
+    // focus on a click; with one the dialog stays above it everywhere.
+    auto* app = Application::instance();
+    QWidget* owner = app ? app->mainForm() : nullptr;
+    if (!owner) // forms made without the application: the one that opens this
+        owner = QApplication::activeWindow();
+    if (!owner || owner == this)
+        return;
+    owner->winId();
+    winId();
+    if (windowHandle() && owner->windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::setModalResult(int result)

@@ -73,7 +73,8 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onClose;
     // With key preview: every typed character, before the focused control
-    // gets it; the control still receives it afterwards.
+    // gets it; the control still receives it afterwards. A held key counts
+    // once: its auto-repeats go to the control alone.
     std::function<void(char32_t)> onKeyPress;
 
 protected:
@@ -86,6 +87,8 @@ private:
     friend class Application;
 
     void fireActivate();
+    // Makes the main form the owner of this window on the desktop.
+    void belongToMainForm();
     void layoutFrame();
     int menuBarHeight() const;
 

@@ -1,5 +1,6 @@
 #include "toolkit/memo.h"
 
+#include "toolkit/contrast.h"
 #include "toolkit/widgetstyle.h"
 
 #include <QPalette>
@@ -43,10 +44,7 @@ void Memo::setTabStop(bool tabStop)
 
 void Memo::setColor(const QColor& background)
 {
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Base, background);
-    setPalette(pal);
+    setFixedBackground(this, QPalette::Base, QPalette::Text, background);
 }
 
 void Memo::setScrollBars(ScrollBars bars)

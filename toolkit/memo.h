@@ -19,6 +19,7 @@ public:
     void setBounds(int left, int top, int width, int height);
     void setFontHeight(int pixels, bool bold = false);
     void setTabStop(bool tabStop);
+    // The text keeps the palette's colour only where it is readable on this one.
     void setColor(const QColor& background);
     void setScrollBars(ScrollBars bars);
 

@@ -1,5 +1,7 @@
 #include "toolkit/messagebox.h"
 
+#include "toolkit/application.h"
+
 #include <QMessageBox>
 
 namespace tk {
@@ -34,7 +36,14 @@ void messageBox(QWidget* parent, const QString& caption, const QString& text, Me
         hook(MessageRequest{caption, text, icon});
         return;
     }
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, parent ? parent->window() : nullptr);
+    // A box always has an owner, so that it stays above the window it
+    // answers for; without a window asking, the main one.
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (!owner) {
+        if (auto* app = Application::instance())
+            owner = app->mainForm();
+    }
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,7 @@
 #include "toolkit/statictext.h"
 
+#include "toolkit/contrast.h"
+
 #include <QPalette>
 
 namespace tk {
@@ -31,10 +33,12 @@ QString StaticText::caption() const
 
 void StaticText::setColor(const QColor& textColor)
 {
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::WindowText, textColor);
-    setPalette(pal);
+    setFixedTextHue(this, QPalette::WindowText, textColor);
+}
+
+void StaticText::setBackdrop(const QColor& background)
+{
+    setFixedBackground(this, QPalette::NoRole, QPalette::WindowText, background);
 }
 
 void StaticText::setFont(int pixels, bool bold, bool underline)

@@ -17,7 +17,13 @@ public:
     void setBounds(int left, int top, int width, int height);
     void setCaption(const QString& caption);
     QString caption() const;
+    // The text's own colour; it keeps its hue but is lightened or darkened
+    // where the palette's window colour would swallow it.
     void setColor(const QColor& textColor);
+    // The colour painted below the text by another control, such as the disc
+    // a number stands on: the text takes the palette's colour where that is
+    // readable on it, black or white where not.
+    void setBackdrop(const QColor& background);
     using QLabel::setFont;
     void setFont(int pixels, bool bold, bool underline);
 

@@ -177,6 +177,7 @@ void TfQuorbix2::buildControls()
     stNumber->setCaption(QStringLiteral("0"));
     stNumber->setAlignment(Qt::AlignCenter);
     stNumber->setFont(FontPx, true, false);
+    stNumber->setBackdrop(shNumber->brushColor());
     stNumber->setVisible(false);
 
     sgScoring = new tk::StringGrid(c, QStringLiteral("sgScoring"), 3, 4);
@@ -541,6 +542,7 @@ void TfQuorbix2::setDiscVisible(bool visible)
 void TfQuorbix2::setDiscColor(uint32_t rgb)
 {
     shNumber->setBrushColor(QColor::fromRgb(rgb));
+    stNumber->setBackdrop(shNumber->brushColor());
 }
 
 void TfQuorbix2::setDiscText(std::string_view text)

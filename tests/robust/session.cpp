@@ -667,7 +667,8 @@ void Session::menu(const Step& s)
 
 void Session::type(QWidget* target, const Step& s, bool judged)
 {
-    if (judged && target->window() == w && m.play == "Stop") {
+    // A held key's repeats are no answers.
+    if (judged && s.how != ViaAutoRepeat && target->window() == w && m.play == "Stop") {
         const bool solution = w->game.bSolution;
         for (uint cp : s.text.toUcs4()) {
             const char32_t k = upper(char32_t(cp));

@@ -389,7 +389,8 @@ TEST(StaticText, DrawsOnlyItsText)
     text->setBounds(0, 0, 200, 40);
     text->setCaption(QStringLiteral("Title"));
     text->setFont(18, true, true);
-    text->setColor(QColor(0, 0, 255));
+    // A colour of its own that is readable on the green, so it is kept as given.
+    text->setColor(QColor(255, 255, 0));
     form.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -398,7 +399,7 @@ TEST(StaticText, DrawsOnlyItsText)
     bool sawTextColour = false;
     for (int y = 0; y < image.height() && !sawTextColour; ++y)
         for (int x = 0; x < 80 && !sawTextColour; ++x)
-            sawTextColour = QColor(image.pixel(x, y)) == QColor(0, 0, 255);
+            sawTextColour = QColor(image.pixel(x, y)) == QColor(255, 255, 0);
     EXPECT_TRUE(sawTextColour);
     EXPECT_EQ(text->font().pixelSize(), 18);
     EXPECT_TRUE(text->font().bold());

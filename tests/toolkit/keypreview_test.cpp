@@ -107,15 +107,20 @@ TEST_F(KeyPreview, NonBmpCharacterIsOneCodePoint)
     EXPECT_EQ(edit->text(), grin);
 }
 
-// Catches auto-repeated presses of a held key being dropped by the preview.
-TEST_F(KeyPreview, AutoRepeatIsPreviewed)
+// Catches a held key reaching the form once per auto-repeat (a held answer
+// key would answer again and again), or its repeats kept from the control.
+TEST_F(KeyPreview, HeldKeyIsPreviewedOnceAndTypedAsRepeated)
 {
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), /*autorep=*/i > 0);
-        QApplication::sendEvent(edit, &press);
+    for (int press = 0; press < 2; ++press) {
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), /*autorep=*/i > 0);
+            QApplication::sendEvent(edit, &event);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(edit, &release);
     }
-    EXPECT_EQ(seenChars(), (std::vector<char32_t>{U'x', U'x', U'x'}));
-    EXPECT_EQ(edit->text(), "xxx");
+    EXPECT_EQ(seenChars(), (std::vector<char32_t>{U'x', U'x'}));
+    EXPECT_EQ(edit->text(), "xxxxxx");
 }
 
 // Catches keys previewed once per widget they pass on their way up, whatever

@@ -1,0 +1,376 @@
+#include "windows_fixture.h"
+
+#include "engine/types.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTableWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The test's own reckoning of contrast, from the definition of relative
+// luminance, so that a fault in the program's cannot hide here.
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a part of a widget really shows: the colour that covers most of it
+// is the background, and of the rest the one standing out most from it is
+// the text (glyph stems and underlines are painted in the full text colour).
+struct Painted {
+    QRgb background = 0;
+    QRgb text = 0;
+    double ratio() const { return contrast(background, text); }
+};
+
+Painted painted(QWidget* widget, const QRect& area)
+{
+    // Taken from the window, so that what lies below a transparent widget
+    // is there too.
+    QWidget* window = widget->window();
+    const QRect shown(widget->mapTo(window, area.topLeft()), area.size());
+    const QImage image = window->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    Painted p;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most)
+            most = count, p.background = colour;
+    }
+    double best = 0;
+    for (const auto& [colour, count] : counts) {
+        if (const double r = contrast(colour, p.background); r > best)
+            best = r, p.text = colour;
+    }
+    return p;
+}
+
+std::string hex(QRgb c)
+{
+    return QColor(c).name().toStdString();
+}
+
+// A dark desktop palette as dark themes make it: light text on near-black.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x1e, 0x1e, 0x1e);
+    const QColor text(0xee, 0xee, 0xee);
+    const QColor grey(0x80, 0x80, 0x80);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        p.setColor(group, QPalette::HighlightedText, Qt::black);
+        p.setColor(group, QPalette::Light, QColor(0x50, 0x50, 0x50));
+        p.setColor(group, QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+        p.setColor(group, QPalette::Mid, QColor(0x25, 0x25, 0x25));
+        p.setColor(group, QPalette::Dark, QColor(0x20, 0x20, 0x20));
+        p.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, window);
+    p.setColor(QPalette::Disabled, QPalette::Base, base);
+    p.setColor(QPalette::Disabled, QPalette::Button, window);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    return p;
+}
+
+enum class Scheme { Light, Dark };
+enum class When { BeforeTheWindows, AfterShowing };
+
+struct PaletteCase {
+    const char* name;
+    Scheme scheme;
+    When when;
+};
+
+QPalette paletteOf(Scheme scheme)
+{
+    return scheme == Scheme::Dark ? darkPalette() : QApplication::style()->standardPalette();
+}
+
+// Every text a player reads, with the part of its widget the text is in.
+struct Text {
+    std::string what;
+    QWidget* widget;
+    QRect area;
+};
+
+QRect inside(QWidget* widget, int margin)
+{
+    return widget->rect().adjusted(margin, margin, -margin, -margin);
+}
+
+} // namespace
+
+class Readable : public Windows, public testing::WithParamInterface<PaletteCase> {
+protected:
+    void SetUp() override
+    {
+        saved = QApplication::palette();
+        if (GetParam().when == When::BeforeTheWindows)
+            QApplication::setPalette(paletteOf(GetParam().scheme));
+        Windows::SetUp();
+        if (GetParam().when == When::AfterShowing)
+            QApplication::setPalette(paletteOf(GetParam().scheme));
+    }
+
+    void TearDown() override
+    {
+        Windows::TearDown();
+        QApplication::setPalette(saved);
+    }
+
+    // The texts of all three windows, in a running addition game (so that
+    // the operation number's caption and field are in use) with a number drawn.
+    std::vector<Text> texts()
+    {
+        w->mGameAddition->click();
+        w->btStartClick();
+        ticks(1);
+        fKeys->laPlayer1->setCaption(w->edPlayer1->text());
+        fKeys->laPlayer2->setCaption(w->edPlayer2->text());
+        fKeys->showForm();
+        fHelp->showForm();
+        std::vector<Text> list = {
+            {"stTitle", w->stTitle, inside(w->stTitle, 0)},
+            {"edInstructions", w->edInstructions->viewport(), inside(w->edInstructions->viewport(), 0)},
+            {"edInstructions2", w->edInstructions2->viewport(), inside(w->edInstructions2->viewport(), 0)},
+            {"laDivider", w->laDivider, inside(w->laDivider, 0)},
+            {"edDivider", w->edDivider, inside(w->edDivider, 4)},
+            {"laNumber", w->laNumber, inside(w->laNumber, 0)},
+            {"edNumber", w->edNumber, inside(w->edNumber, 4)},
+            {"Label1", w->Label1, inside(w->Label1, 0)},
+            {"edPlayer1", w->edPlayer1, inside(w->edPlayer1, 4)},
+            {"Label2", w->Label2, inside(w->Label2, 0)},
+            {"edPlayer2", w->edPlayer2, inside(w->edPlayer2, 4)},
+            {"btStart", w->btStart, inside(w->btStart, 4)},
+            {"StaticText1", fKeys->StaticText1, inside(fKeys->StaticText1, 0)},
+            {"laPlayer1", fKeys->laPlayer1, inside(fKeys->laPlayer1, 0)},
+            {"edKey1", fKeys->edKey1, inside(fKeys->edKey1, 4)},
+            {"laPlayer2", fKeys->laPlayer2, inside(fKeys->laPlayer2, 0)},
+            {"edKey2", fKeys->edKey2, inside(fKeys->edKey2, 4)},
+            {"btOK", fKeys->btOK, inside(fKeys->btOK, 4)},
+            {"btCancel", fKeys->btCancel, inside(fKeys->btCancel, 4)},
+            {"Memo1", fHelp->Memo1->viewport(), inside(fHelp->Memo1->viewport(), 0)},
+            {"btClose", fHelp->btClose, inside(fHelp->btClose, 4)},
+        };
+        QTableWidget* grid = w->sgScoring;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (!w->sgScoring->cell(column, row).trimmed().isEmpty()) {
+                    const QRect cellArea = grid->visualRect(grid->model()->index(row, column)).adjusted(2, 2, -2, -2);
+                    list.push_back({"sgScoring cell " + std::to_string(column) + "," + std::to_string(row),
+                                    grid->viewport(), cellArea});
+                }
+            }
+        }
+        QMenuBar* bar = w->mMenu->menuBar();
+        for (QAction* menu : bar->actions())
+            list.push_back({"menu " + menu->text().toStdString(), bar, bar->actionGeometry(menu).adjusted(2, 2, -2, -2)});
+        return list;
+    }
+
+    QPalette saved;
+};
+
+// Catches a text that the palette makes unreadable on its background: light
+// text on the cream memos, the blue title on a dark window.
+TEST_P(Readable, EveryTextStandsOutFromItsBackground)
+{
+    for (const Text& t : texts()) {
+        const Painted p = painted(t.widget, t.area);
+        EXPECT_GE(p.ratio(), 4.5) << t.what << ": " << hex(p.text) << " on " << hex(p.background);
+    }
+}
+
+// Catches the number on a disc drawn in a colour that the disc swallows.
+TEST_P(Readable, TheNumberStandsOutOnEveryDiscColour)
+{
+    for (uint32_t rgb : quorbix::DiscColors) {
+        w->setDiscColor(rgb);
+        w->setDiscText("88");
+        w->setDiscVisible(true);
+        // The digits' own box, well inside the circle, away from its outline
+        // and from the white frame around it.
+        const QRect digits = QRect(0, 0, 24, 13).translated(w->stNumber->geometry().center() - QPoint(12, 6));
+        const Painted p = painted(w->client(), digits);
+        EXPECT_EQ(p.background, QColor::fromRgb(rgb).rgb()) << hex(p.background);
+        EXPECT_GE(p.ratio(), 4.5) << hex(p.text) << " on " << hex(p.background);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, Readable,
+                         testing::Values(PaletteCase{"Light", Scheme::Light, When::BeforeTheWindows},
+                                         PaletteCase{"Dark", Scheme::Dark, When::BeforeTheWindows},
+                                         PaletteCase{"LightAfterDark", Scheme::Light, When::AfterShowing},
+                                         PaletteCase{"DarkAfterShowing", Scheme::Dark, When::AfterShowing}),
+                         CaseName());
+
+namespace {
+
+struct DiscCase {
+    const char* name;
+    uint32_t disc;
+    QRgb number; // in the light palette, whose text is black
+};
+
+} // namespace
+
+class LightDisc : public Windows, public testing::WithParamInterface<DiscCase> {};
+
+// Catches the light palette's black text kept on a disc too dark for it, or
+// given up on one where it reads well. Black reaches 4.5:1 on every disc
+// colour but blue (2.4:1) and green (4.1:1).
+TEST_P(LightDisc, NumberIsBlackWhereBlackReads)
+{
+    ASSERT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));
+    w->setDiscColor(GetParam().disc);
+    EXPECT_EQ(w->stNumber->palette().color(QPalette::Active, QPalette::WindowText).rgb(), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, LightDisc,
+                         testing::Values(DiscCase{"Red", 0xFF0000, 0xFF000000}, DiscCase{"Blue", 0x0000FF, 0xFFFFFFFF},
+                                         DiscCase{"Green", 0x008000, 0xFFFFFFFF}, DiscCase{"Lime", 0x00FF00, 0xFF000000},
+                                         DiscCase{"Yellow", 0xFFFF00, 0xFF000000},
+                                         DiscCase{"Fuchsia", 0xFF00FF, 0xFF000000},
+                                         DiscCase{"Aqua", 0x00FFFF, 0xFF000000},
+                                         DiscCase{"Orange", 0xFF8000, 0xFF000000},
+                                         DiscCase{"LightVioletBlue", 0x8080FF, 0xFF000000},
+                                         DiscCase{"Cream", 0xFFFBF0, 0xFF000000}),
+                         CaseName());
+
+using LightLook = Windows;
+
+// Catches the default light desktop losing the window's own colours: the
+// blue title and the palette's black on the cream memos stay as they were.
+TEST_F(LightLook, TitleAndMemosKeepTheirColours)
+{
+    EXPECT_EQ(w->stTitle->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(w->edInstructions), static_cast<QPlainTextEdit*>(w->edInstructions2)}) {
+        EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0xFF, 0xFB, 0xF0));
+        EXPECT_EQ(memo->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    }
+}
+
+// ---- Keys ------------------------------------------------------------------
+
+using HeldKey = Windows;
+
+// Catches a held answer key answering again with every auto-repeat, each
+// one restarting the clock so that the number never changes.
+TEST_F(HeldKey, AnswersOnceAndTheClockGoesOn)
+{
+    int ticked = 0;
+    const auto tick = w->tiDivider->onTimer;
+    w->tiDivider->onTimer = [&] {
+        ++ticked;
+        tick();
+    };
+    w->btStartClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->stNumber->isShown(); }, 5000));
+    ticked = 0;
+
+    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    QApplication::sendEvent(focus, &first);
+    // The repeats of a key held for 1.5 s, 40 ms apart, as desktops send them.
+    QElapsedTimer held;
+    held.start();
+    QTimer repeat;
+    repeat.setInterval(40);
+    int repeats = 0;
+    QObject::connect(&repeat, &QTimer::timeout, [&] {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"), /*autorep=*/true);
+        QApplication::sendEvent(focus, &again);
+        ++repeats;
+        if (held.elapsed() >= 1500)
+            repeat.stop();
+    });
+    repeat.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !repeat.isActive(); }, 10000));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    QApplication::sendEvent(focus, &release);
+
+    EXPECT_GE(repeats, 10);
+    EXPECT_EQ(w->game.aCorrect[1] + w->game.aFalse[1], 1);
+    // While the key was held the clock ran on; the judged press restarted it
+    // once, so the tick after it drew a new number.
+    EXPECT_GE(ticked, 3);
+}
+
+// ---- Dialogs belong to the main window ---------------------------------------
+
+using Owned = Windows;
+
+// Catches the keys dialog shown without the main window as its owner, which
+// lets a compositor put the main window over it and give it the keys.
+TEST_F(Owned, KeysDialogBelongsToTheMainWindow)
+{
+    const QWindow* parent = nullptr;
+    whileModal([&] {
+        parent = fKeys->windowHandle() ? fKeys->windowHandle()->transientParent() : nullptr;
+        fKeys->btCancel->click();
+    });
+    w->mSettingsKeys->click();
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(parent, w->windowHandle());
+}
+
+// Catches the keys dialog's activation handler running again when the focus
+// comes back from the window it blocks, so that Cancel takes the edited
+// field for the key the dialog opened with.
+TEST_F(Owned, CancelRestoresTheKeysAfterTheBlockedWindowHadTheFocus)
+{
+    bool mainHadFocus = false;
+    bool dialogHadFocusAgain = false;
+    whileModal([&] {
+        fKeys->edKey1->setText(QStringLiteral("q"));
+        // What a Wayland compositor does on a click on the blocked window.
+        w->windowHandle()->requestActivate();
+        mainHadFocus = QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }, 2000);
+        fKeys->windowHandle()->requestActivate();
+        dialogHadFocusAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == fKeys; }, 2000);
+        fKeys->btCancel->click();
+    });
+    w->mSettingsKeys->click();
+    EXPECT_TRUE(mainHadFocus);
+    EXPECT_TRUE(dialogHadFocusAgain);
+    EXPECT_EQ(fKeys->edKey1->text(), QStringLiteral("Y"));
+    EXPECT_EQ(w->game.cKey1, 'Y');
+}
