@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/mainmenu.h"
+#include "toolkit/screenfit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -82,6 +83,7 @@ Form::Form(const QString& name)
     setObjectName(name);
     client_->setObjectName(QStringLiteral("client"));
     layoutFrame();
+    keepOnScreen(this);
 }
 
 Form::~Form()
