@@ -45,12 +45,20 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // pos() is the frame's corner even while the window is being
+            // shown, before frameGeometry() has caught up with the frame.
+            wanted_ = window_->pos();
             fit();
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            // The window manager has put its frame around the window; the
-            // user dragging it about changes no frame and is left alone.
+        case QEvent::WindowActivate:
+        case QEvent::Paint:
+        case QEvent::Enter:
+            // The window manager has put its frame around the window, maybe
+            // without moving the window, and the frame's size is known at
+            // last. The user dragging the window about changes no frame and
+            // is left alone.
             if (window_->isVisible() && frameOf(window_) != frame_)
                 fit();
             break;
@@ -67,21 +75,22 @@ private:
         // A Wayland compositor places windows itself; a client cannot.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             return;
-        // pos() is the frame's corner even while the window is being shown,
-        // before frameGeometry() has caught up with the frame.
-        const QRect frame(window_->pos(), window_->frameSize());
+        // Where the window was put when it was shown, with as much of the
+        // frame as is known: moving it just enough counts from there.
+        const QRect frame(wanted_, window_->frameSize());
         QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
         if (!screen)
             screen = window_->screen();
         if (!screen)
             return;
         const QPoint position = fittedPosition(frame, screen->availableGeometry());
-        if (position != frame.topLeft())
+        if (position != window_->pos())
             window_->move(position);
     }
 
     QWidget* window_;
     QMargins frame_;
+    QPoint wanted_;
 };
 
 } // namespace

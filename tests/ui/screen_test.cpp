@@ -58,31 +58,43 @@ protected:
         QRect parentFrame; // for a message box: the window it is centred on
     };
 
+    // A window manager frames a window only after it is mapped, and the
+    // window may be moved again once its frame is known: the frame as it
+    // ends up, or as it is when it has not come inside the area in time.
+    QRect settled(QWidget* window) const
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000)) << window->objectName().toStdString();
+        // Neither wait is a check: what the frame ends up as is checked.
+        (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 2000);
+        (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000);
+        return window->frameGeometry();
+    }
+
     std::vector<Shown> showAll()
     {
         std::vector<Shown> shown;
-        shown.push_back({"fQuorbix2", w->frameGeometry(), {}});
+        shown.push_back({"fQuorbix2", settled(w), {}});
         fHelp->showForm();
-        shown.push_back({"fHelp", fHelp->frameGeometry(), {}});
+        shown.push_back({"fHelp", settled(fHelp), {}});
         fHelp->hideForm();
 
         // Real boxes, not the fixture's record of them.
         tk::setMessageHook({});
         const auto answerBox = [&](const std::string& name, QWidget* over) {
-            whileModal([&shown, name, over] {
+            whileModal([this, &shown, name, over] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) {
                     ADD_FAILURE() << name << ": no message box";
                     return;
                 }
-                shown.push_back({name, box->frameGeometry(), over->frameGeometry()});
+                shown.push_back({name, settled(box), over->frameGeometry()});
                 box->accept();
             });
         };
         answerBox("About box", w);
         w->mHelpAboutClick();
         whileModal([&] {
-            shown.push_back({"fKeys", fKeys->frameGeometry(), {}});
+            shown.push_back({"fKeys", settled(fKeys), {}});
             fKeys->edKey1->setText(QStringLiteral("?"));
             answerBox("keys refusal", fKeys);
             fKeys->btOKClick();
