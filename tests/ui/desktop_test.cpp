@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 // A dark desktop palette as dark themes make it: light text on near-black.
@@ -43,12 +45,11 @@ QPalette darkPalette()
 }
 
 enum class Scheme { Light, Dark };
-enum class When { BeforeTheWindows, AfterShowing };
 
 struct PaletteCase {
     const char* name;
-    Scheme scheme;
-    When when;
+    std::optional<Scheme> before; // set before the windows are made
+    std::optional<Scheme> after;  // set once they are shown
 };
 
 QPalette paletteOf(Scheme scheme)
@@ -63,11 +64,16 @@ protected:
     void SetUp() override
     {
         saved = QApplication::palette();
-        if (GetParam().when == When::BeforeTheWindows)
-            QApplication::setPalette(paletteOf(GetParam().scheme));
+        if (GetParam().before)
+            QApplication::setPalette(paletteOf(*GetParam().before));
         Windows::SetUp();
-        if (GetParam().when == When::AfterShowing)
-            QApplication::setPalette(paletteOf(GetParam().scheme));
+        if (GetParam().after) {
+            const QPalette palette = paletteOf(*GetParam().after);
+            QApplication::setPalette(palette);
+            // The windows hear of it through the event loop.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w->client()->palette().color(QPalette::Window) == palette.color(QPalette::Window); }, 5000));
+        }
     }
 
     void TearDown() override
@@ -101,10 +107,10 @@ TEST_P(Readable, TheNumberStandsOutOnEveryDiscColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, Readable,
-                         testing::Values(PaletteCase{"Light", Scheme::Light, When::BeforeTheWindows},
-                                         PaletteCase{"Dark", Scheme::Dark, When::BeforeTheWindows},
-                                         PaletteCase{"LightAfterDark", Scheme::Light, When::AfterShowing},
-                                         PaletteCase{"DarkAfterShowing", Scheme::Dark, When::AfterShowing}),
+                         testing::Values(PaletteCase{"Light", Scheme::Light, std::nullopt},
+                                         PaletteCase{"Dark", Scheme::Dark, std::nullopt},
+                                         PaletteCase{"DarkAfterShowing", std::nullopt, Scheme::Dark},
+                                         PaletteCase{"LightAfterDark", Scheme::Dark, Scheme::Light}),
                          CaseName());
 
 namespace {
