@@ -245,3 +245,40 @@ TEST_F(Owned, CancelRestoresTheKeysAfterTheBlockedWindowHadTheFocus)
     EXPECT_EQ(fKeys->edKey1->text(), QStringLiteral("Y"));
     EXPECT_EQ(w->game.cKey1, 'Y');
 }
+
+// Catches a message box shown without its window as the owner, which a
+// compositor may then put behind the window it answers for.
+TEST_F(Owned, MessageBoxesBelongToTheWindowTheyAnswerFor)
+{
+    tk::setMessageHook({}); // real boxes
+    struct Seen {
+        std::string box;
+        const QWindow* owner;
+        const QWindow* expected;
+    };
+    std::vector<Seen> seen;
+    const auto answer = [&](const std::string& box, QWidget* over) {
+        whileModal([&seen, box, over] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const QWindow* handle = modal ? modal->windowHandle() : nullptr;
+            seen.push_back({box, handle ? handle->transientParent() : nullptr, over->windowHandle()});
+            if (modal)
+                modal->close();
+        });
+    };
+    answer("About", w);
+    w->mHelpAboutClick();
+    whileModal([&] {
+        fKeys->edKey1->setText(QStringLiteral("?"));
+        answer("refused keys", fKeys);
+        fKeys->btOKClick();
+        fKeys->btCancelClick();
+    });
+    w->mSettingsKeysClick();
+
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_NE(s.expected, nullptr) << s.box;
+        EXPECT_EQ(s.owner, s.expected) << s.box;
+    }
+}
