@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -104,6 +105,24 @@ TEST_P(Readable, TheNumberStandsOutOnEveryDiscColour)
         EXPECT_EQ(n.shown.background, QColor::fromRgb(n.disc).rgb()) << hex(n.shown.background);
         EXPECT_GE(n.shown.ratio(), 4.5) << hex(n.shown.text) << " on " << hex(n.shown.background);
     }
+}
+
+// Catches a message box whose text the palette makes unreadable.
+TEST_P(Readable, MessageBoxTextStandsOut)
+{
+    tk::setMessageHook({}); // a real box
+    std::optional<Painted> shown;
+    whileModal([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            shown = painted(label, label->rect());
+        box->close();
+    });
+    w->mHelpAboutClick();
+    ASSERT_TRUE(shown.has_value()) << "no message box text found";
+    EXPECT_GE(shown->ratio(), 4.5) << hex(shown->text) << " on " << hex(shown->background);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, Readable,
