@@ -218,7 +218,7 @@ const QString Stop = QStringLiteral("Stop");
 const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("de"), {Start, Stop, Ok}},
     {QStringLiteral("fr"), {Ok}},
-    {QStringLiteral("it"), {Ok, Sec1, Sec2, Sec5}},
+    {QStringLiteral("it"), {Ok}},
     {QStringLiteral("pt_BR"), {Ok}},
     {QStringLiteral("pt_PT"), {Ok}},
     {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help"), Sec1, Sec2, Sec5}},
