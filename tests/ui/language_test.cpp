@@ -209,9 +209,6 @@ TEST(LanguageUse, RefusesWhatItCannotSpeak)
 namespace {
 
 // Words a language shares with English, allowed to stay as they are.
-const QString Sec1 = QStringLiteral("   1 sec");
-const QString Sec2 = QStringLiteral("   2 sec");
-const QString Sec5 = QStringLiteral("   5 sec");
 const QString Ok = QStringLiteral("OK");
 const QString Start = QStringLiteral("Start");
 const QString Stop = QStringLiteral("Stop");
@@ -221,7 +218,7 @@ const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("it"), {Ok}},
     {QStringLiteral("pt_BR"), {Ok}},
     {QStringLiteral("pt_PT"), {Ok}},
-    {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help"), Sec1, Sec2, Sec5}},
+    {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help")}},
     {QStringLiteral("pl"), {Start, Stop, Ok}},
     {QStringLiteral("cs"), {Start, Stop, Ok}},
 };
