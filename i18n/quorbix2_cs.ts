@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Vyber klávesy, které musí hráči stisknout, aby zareagovali, tj. aby ukázali, že zobrazené číslo je řešením pro zobrazeného dělitele (a případně sčítanec nebo menšitel). Klávesy musí být písmena (na velikosti nezáleží) nebo číslice. Výchozí: Hráč1: „Y“, Hráč2: „M“.</translation>
+        <translation>Vyber klávesy, které musí hráči stisknout, aby zareagovali, to znamená aby ukázali, že zobrazené číslo je řešením pro zobrazeného dělitele (a případně sčítanec nebo menšitel). Klávesy musí být písmena (na velikosti nezáleží) nebo číslice. Výchozí: Hráč1: „Y“, Hráč2: „M“.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>

@@ -6,12 +6,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>«Quorbix2» è un gioco di matematica per 2 giocatori sulla divisione e sui divisori. Lo scopo del gioco è trovare i numeri che (a volte dopo aver sommato o tolto un altro numero; vedi sotto) sono divisibili per il divisore indicato (un numero X è un divisore di un numero Y se Y/X è un numero intero; per esempio, numeri con divisore = 4: 4, 8, 12, 16…).</translation>
+        <translation>«Quorbix2» è un gioco di matematica per 2 giocatori sulla divisione e sui divisori. Lo scopo del gioco è trovare i numeri che (a volte solo dopo che gli hai aggiunto o tolto un altro numero; vedi sotto) sono divisibili per il divisore indicato (un numero X è un divisore di un numero Y se Y/X è un numero intero; per esempio, numeri con divisore = 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Dopo aver premuto «Inizia», per un certo tempo appare un numero, insieme al divisore (e all&apos;addendo o al sottraendo, se c&apos;è). Ora i giocatori possono premere il «loro» tasto (se non li cambi: «Y» per Giocatore1 e «M» per Giocatore2). Se il numero che appare (dopo aver sommato l&apos;addendo o tolto il sottraendo, se c&apos;è) è davvero una soluzione per il divisore dato, il giocatore che ha premuto per primo il suo tasto guadagna un punto (se il numero non è una soluzione, perde punti).</translation>
+        <translation>Quando premi «Inizia», per un certo tempo appare un numero, insieme al divisore (e all&apos;addendo o al sottraendo, se c&apos;è). Ora i giocatori possono premere il «loro» tasto (se non li cambi: «Y» per Giocatore1 e «M» per Giocatore2). Se il numero che appare (dopo che gli hai aggiunto l&apos;addendo o tolto il sottraendo, se c&apos;è) è davvero una soluzione per il divisore dato, il giocatore che ha premuto per primo il suo tasto guadagna un punto (se il numero non è una soluzione, perde punti).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Inizia una nuova partita di «addizione». In questo tipo di gioco devi trovare i numeri che, dopo aver aggiunto il numero che appare nel campo «Addendo», sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e addendo = 2: 10, 22 e 46 sono soluzioni (10 + 2 = 12 è divisibile per 6, e anche 22 + 2 e 46 + 2).</translation>
+        <translation>Inizia una nuova partita di addizione. In questo gioco devi trovare i numeri che diventano divisibili per il divisore indicato quando gli aggiungi il numero che appare nel campo «Addendo». Per esempio, con divisore = 6 e addendo = 2: 10, 22 e 46 sono soluzioni (10 + 2 = 12 è divisibile per 6, e anche 22 + 2 e 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Inizia una nuova partita di «sottrazione». In questo tipo di gioco devi trovare i numeri che, dopo aver tolto il numero che appare nel campo «Sottraendo», sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e sottraendo = 2: 14, 26 e 50 sono soluzioni (14 - 2 = 12 è divisibile per 6, e anche 26 - 2 e 50 - 2).</translation>
+        <translation>Inizia una nuova partita di sottrazione. In questo gioco devi trovare i numeri che diventano divisibili per il divisore indicato quando gli togli il numero che appare nel campo «Sottraendo». Per esempio, con divisore = 6 e sottraendo = 2: 14, 26 e 50 sono soluzioni (14 - 2 = 12 è divisibile per 6, e anche 26 - 2 e 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
