@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Elige las teclas que los jugadores tendrán
 que pulsar para indicar que un número es
-una solución correcta. Teclas: A-Z o 0-9.</translation>
+una solución correcta. Teclas: A–Z o 0–9.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Scegli i tasti che i giocatori dovranno
 premere per indicare che un numero è
-una soluzione giusta. Tasti: A-Z o 0-9.</translation>
+una soluzione giusta. Tasti: A–Z o 0–9.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Kies de toetsen die de spelers moeten
 indrukken om aan te geven dat een getal
-een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
+een goede oplossing is. Toetsen: A–Z of 0–9.</translation>
     </message>
     <message>
         <source>OK</source>

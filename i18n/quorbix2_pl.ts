@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Wybierz klawisze, które gracze będą
 naciskać, by pokazać, że liczba jest
-dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
+dobrym rozwiązaniem. Klawisze: A–Z lub 0–9.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Escolha as teclas do teclado que os jogadores
 vão apertar para indicar que um número
-é uma solução certa. Teclas: A-Z ou 0-9.</translation>
+é uma solução certa. Teclas: A–Z ou 0–9.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Escolhe as teclas que os jogadores vão
 premir para indicar que um número é
-uma solução certa. Teclas: A-Z ou 0-9.</translation>
+uma solução certa. Teclas: A–Z ou 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
