@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Empieza una partida sencilla nueva. En este juego tienes que encontrar los números que son divisibles por el divisor indicado. Por ejemplo, con divisor = 6: 12, 24 y 48 son soluciones; 21, 28 y 45 no lo son.</translation>
+        <translation>Empieza una nueva partida sencilla. En este juego tienes que encontrar los números que son divisibles por el divisor indicado. Por ejemplo, con divisor = 6: 12, 24 y 48 son soluciones; 21, 28 y 45 no lo son.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Empieza una partida de sumas nueva. En este juego tienes que encontrar los números que, después de sumarles el número que aparece en el campo «Sumando», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sumando = 2: 10, 22 y 46 son soluciones (10 + 2 = 12 es divisible por 6, igual que 22 + 2 y 46 + 2).</translation>
+        <translation>Empieza una nueva partida de sumas. En este juego tienes que encontrar los números que, después de sumarles el número que aparece en el campo «Sumando», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sumando = 2: 10, 22 y 46 son soluciones (10 + 2 = 12 es divisible por 6, igual que 22 + 2 y 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Empieza una partida de restas nueva. En este juego tienes que encontrar los números que, después de restarles el número que aparece en el campo «Sustraendo», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sustraendo = 2: 14, 26 y 50 son soluciones (14 - 2 = 12 es divisible por 6, igual que 26 - 2 y 50 - 2).</translation>
+        <translation>Empieza una nueva partida de restas. En este juego tienes que encontrar los números que, después de restarles el número que aparece en el campo «Sustraendo», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sustraendo = 2: 14, 26 y 50 son soluciones (14 - 2 = 12 es divisible por 6, igual que 26 - 2 y 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Atención: después de cambiar los ajustes (menos «Animar números», «Penalización doble» y «Teclas de los jugadores»), ¡tienes que empezar una partida nueva para que los cambios que hiciste funcionen!</translation>
+        <translation>Atención: después de cambiar los ajustes (excepto «Animar números», «Penalización doble» y «Teclas de los jugadores»), ¡tienes que empezar una nueva partida para que los cambios funcionen!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Muestra la ayuda sobre cómo usar el programa «Quorbix2» (este texto).</translation>
+        <translation>Muestra esta ayuda sobre cómo usar el programa «Quorbix2».</translation>
     </message>
     <message>
         <source>About</source>
