@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; je matematická hra pro 2 hráče o dělení a dělitelích. Cílem hry je najít ta čísla, která (případně změněná přičtením nebo odečtením daného čísla; viz níže) mají jako dělitele zobrazené číslo (číslo X je dělitelem čísla Y, když Y/X je celé číslo; např. čísla s dělitelem 4: 4, 8, 12, 16...).</translation>
+        <translation>„Quorbix2“ je matematická hra pro 2 hráče o dělení a dělitelích. Cílem hry je najít ta čísla, která (případně po přičtení nebo odečtení daného čísla; viz níže) jsou dělitelná zobrazeným dělitelem (číslo X je dělitelem čísla Y, když Y/X je celé číslo; například čísla dělitelná 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Po stisknutí &quot;Start&quot; se na určitou dobu zobrazí číslo spolu s dělitelem (a případně i s přičítaným nebo odčítaným číslem). Hráči teď mohou stisknout &quot;svou&quot; klávesu (výchozí: &quot;Y&quot; – Hráč1, &quot;M&quot; – Hráč2). Pokud je zobrazené číslo (případně změněné přičtením nebo odečtením daného čísla) opravdu řešením pro daného dělitele, bod získá hráč, který stiskl svou klávesu jako první (pokud číslo řešením není, dostane trest).</translation>
+        <translation>Po stisknutí „Start“ se na určitou dobu zobrazí číslo spolu s dělitelem (a případně i se sčítancem nebo menšitelem). Hráči teď mohou stisknout „svou“ klávesu (výchozí: „Y“ – Hráč1, „M“ – Hráč2). Pokud je zobrazené číslo (případně po přičtení sčítance nebo odečtení menšitele) opravdu řešením pro daného dělitele, bod získá hráč, který stiskl svou klávesu jako první (pokud číslo řešením není, dostane trest).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Nabídka &quot;Hra&quot;</translation>
+        <translation>Nabídka „Hra“</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Spustí novou &quot;jednoduchou&quot; hru. V této hře musíš najít čísla, která jsou dělitelná zobrazeným dělitelem. Např. pro dělitele = 6: 12, 24 a 48 jsou řešení; 21, 28 a 45 nejsou.</translation>
+        <translation>Spustí novou „jednoduchou“ hru. V této hře musíš najít čísla, která jsou dělitelná zobrazeným dělitelem. Například pro dělitele 6: 12, 24 a 48 jsou řešení; 21, 28 a 45 nejsou.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Spustí novou hru &quot;se sčítáním&quot;. V této hře musíš najít čísla, která jsou po přičtení čísla z pole &quot;Přičítané číslo&quot; dělitelná zobrazeným dělitelem. Např. pro dělitele = 6 a přičítané číslo = 2: 10, 22 a 46 jsou řešení (10 + 2 = 12 je dělitelné číslem 6, stejně jako 22 + 2 a 46 + 2).</translation>
+        <translation>Spustí novou hru „se sčítáním“. V této hře musíš najít čísla, která jsou po přičtení čísla z pole „Sčítanec“ dělitelná zobrazeným dělitelem. Například pro dělitele 6 a sčítanec 2: 10, 22 a 46 jsou řešení (10 + 2 = 12 je dělitelné číslem 6, stejně jako 22 + 2 a 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Spustí novou hru &quot;s odčítáním&quot;. V této hře musíš najít čísla, která jsou po odečtení čísla z pole &quot;Odčítané číslo&quot; dělitelná zobrazeným dělitelem. Např. pro dělitele = 6 a odčítané číslo = 2: 14, 26 a 50 jsou řešení (14 - 2 = 12 je dělitelné číslem 6, stejně jako 26 - 2 a 50 - 2).</translation>
+        <translation>Spustí novou hru „s odčítáním“. V této hře musíš najít čísla, která jsou po odečtení čísla z pole „Menšitel“ dělitelná zobrazeným dělitelem. Například pro dělitele 6 a menšitel 2: 14, 26 a 50 jsou řešení (14 - 2 = 12 je dělitelné číslem 6, stejně jako 26 - 2 a 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Nabídka &quot;Nastavení&quot;</translation>
+        <translation>Nabídka „Nastavení“</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,67 +96,67 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Pozor: po změně nastavení (kromě animace, trestu a kláves hráčů) musíš spustit novou hru, aby se změny projevily!</translation>
+        <translation>Pozor: po změně nastavení (kromě „Animovat čísla“, „Dvojitý trest“ a „Klávesy hráčů“) musíš spustit novou hru, aby se změny projevily!</translation>
     </message>
     <message>
         <source>Max. number</source>
         <comment>help line 30</comment>
-        <translation>Max. číslo</translation>
+        <translation>Největší číslo</translation>
     </message>
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>----------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Vyber největší hodnotu zobrazených čísel. Pro &quot;lehkou&quot; hru vyber 100 (výchozí), pro &quot;těžkou&quot; hru vyber 1000.</translation>
+        <translation>Vyber největší hodnotu zobrazených čísel. Pro „lehkou“ hru vyber 100 (výchozí), pro „těžkou“ hru vyber 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
         <comment>help line 34</comment>
-        <translation>Max. dělitel</translation>
+        <translation>Největší dělitel</translation>
     </message>
     <message>
         <source>------------</source>
         <comment>help line 35</comment>
-        <translation>------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Vyber největší hodnotu dělitele. To je další volba, která hodně ovlivňuje obtížnost hry. S maximálním dělitelem = 10 (výchozí) se odpověď dá najít docela snadno (aspoň když je maximální číslo 100); s maximálním dělitelem = 100 a maximálním číslem = 1000 může být hra pro většinu hráčů opravdu těžká (je 187 dělitelné číslem 17? je 274 dělitelné číslem 21?). Pozor: s max. číslem = 100 lze pro max. dělitele vybrat jen hodnoty 10 a 20.</translation>
+        <translation>Vyber největší hodnotu dělitele. To je další volba, která hodně ovlivňuje obtížnost hry. S největším dělitelem 10 (výchozí) se odpověď dá najít docela snadno (aspoň když je největší číslo 100); s největším dělitelem 100 a největším číslem 1000 může být hra pro většinu hráčů opravdu těžká (je 187 dělitelné číslem 17? je 274 dělitelné číslem 21?). Pozor: když je největší číslo 100, lze jako největšího dělitele vybrat jen 10 nebo 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
         <comment>help line 38</comment>
-        <translation>Vyloučení</translation>
+        <translation>Vyloučení dělitelé</translation>
     </message>
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>---------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Vyluč jedno nebo více z uvedených čísel (2, 5, 10, 20, 25, 50, 100), aby se nepoužívala jako dělitelé (vyloučení dělitelé jsou v seznamu označeni &quot;zaškrtnutím&quot;). Tato volba byla přidána, aby se předešlo &quot;příliš snadným&quot; řešením (hledat čísla dělitelná 2 nebo 10 opravdu není těžké...).</translation>
+        <translation>Vyluč jedno nebo více z uvedených čísel (2, 5, 10, 20, 25, 50, 100), aby se nepoužívala jako dělitelé (vyloučení dělitelé jsou v seznamu označeni „zaškrtnutím“). Tato volba byla přidána, aby se předešlo „příliš snadným“ řešením (hledat čísla dělitelná 2 nebo 10 opravdu není těžké…).</translation>
     </message>
     <message>
         <source>Max. time</source>
         <comment>help line 42</comment>
-        <translation>Max. čas</translation>
+        <translation>Doba zobrazení</translation>
     </message>
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>--------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Vyber nejdelší dobu, po kterou se číslo zobrazuje (spolu s dělitelem a případně s přičítaným nebo odčítaným číslem). Možné hodnoty jsou 1 s, 2 s a 5 s.</translation>
+        <translation>Vyber nejdelší dobu, po kterou se číslo zobrazuje (spolu s dělitelem a případně se sčítancem nebo menšitelem). Můžeš vybrat 1, 2 nebo 5 sekund.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Klávesy hráčů...</translation>
+        <translation>Klávesy hráčů…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Vyber klávesy, které musí hráči stisknout, aby zareagovali, tj. aby ukázali, že zobrazené číslo je řešením pro zobrazeného dělitele (a případně přičítané nebo odčítané číslo). Klávesy musí být písmena (na velikosti nezáleží) nebo číslice. Výchozí: Hráč1: &quot;Y&quot;, Hráč2: &quot;M&quot;.</translation>
+        <translation>Vyber klávesy, které musí hráči stisknout, aby zareagovali, to znamená aby ukázali, že zobrazené číslo je řešením pro zobrazeného dělitele (a případně sčítanec nebo menšitel). Klávesy musí být písmena (na velikosti nezáleží) nebo číslice. Výchozí: Hráč1: „Y“, Hráč2: „M“.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Nabídka &quot;Nápověda&quot;</translation>
+        <translation>Nabídka „Nápověda“</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Zobrazí nápovědu, jak používat program &quot;Quorbix2&quot; (tento text).</translation>
+        <translation>Zobrazí tuto nápovědu: jak používat program „Quorbix2“.</translation>
     </message>
     <message>
         <source>About</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Zobrazí informace o verzi, autorovi a datu napsání programu &quot;Quorbix2&quot;.</translation>
+        <translation>Zobrazí informace o verzi, autorovi a datu napsání programu „Quorbix2“.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>&quot;Hráč1&quot; a &quot;Hráč2&quot; můžeš změnit na svá skutečná jména, stačí přepsat příslušná pole...</translation>
+        <translation>„Hráč1“ a „Hráč2“ můžeš změnit na svá skutečná jména, stačí přepsat příslušná pole…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -282,9 +282,9 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>Vyber klávesy, které budou hráči mačkat,
+        <translation>Vyber klávesy, které hráči stisknou,
 aby ukázali, že číslo je správné
-řešení. Klávesy musí být A-Z nebo 0-9.</translation>
+řešení. Klávesy musí být A–Z nebo 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -311,7 +311,7 @@ aby ukázali, že číslo je správné
     <name>TfQuorbix2</name>
     <message>
         <source>Quorbix2: Maths game for 2 players</source>
-        <translation>Quorbix2: Matematická hra pro 2 hráče</translation>
+        <translation>Quorbix2: matematická hra pro 2 hráče</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
@@ -331,16 +331,16 @@ aby ukázali, že číslo je správné
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Mezi zobrazenými čísly najdi ta, která jsou po přičtení daného čísla dělitelná daným dělitelem!</translation>
+        <translation>Mezi zobrazenými čísly najdi ta, která jsou po přičtení sčítance dělitelná dělitelem!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Mezi zobrazenými čísly najdi ta, která jsou po odečtení daného čísla dělitelná daným dělitelem!</translation>
+        <translation>Mezi zobrazenými čísly najdi ta, která jsou po odečtení menšitele dělitelná dělitelem!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Číslo vybereš stisknutím své klávesy; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Číslo vybereš stisknutím své klávesy; %1: „%2“, %3: „%4“.</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -348,15 +348,15 @@ aby ukázali, že číslo je správné
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Číslo operace</translation>
+        <translation>Druhé číslo</translation>
     </message>
     <message>
         <source>Addition number</source>
-        <translation>Přičítané číslo</translation>
+        <translation>Sčítanec</translation>
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Odčítané číslo</translation>
+        <translation>Menšitel</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -402,7 +402,7 @@ aby ukázali, že číslo je správné
     <message>
         <source>Restart</source>
         <extracomment>Continues a stopped game; the scores are kept.</extracomment>
-        <translation>Pokračuj</translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -450,31 +450,31 @@ aby ukázali, že číslo je správné
     </message>
     <message>
         <source>Max. number</source>
-        <translation>Max. číslo</translation>
+        <translation>Největší číslo</translation>
     </message>
     <message>
         <source>Max. divider</source>
-        <translation>Max. dělitel</translation>
+        <translation>Největší dělitel</translation>
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>Vyloučení</translation>
+        <translation>Vyloučení dělitelé</translation>
     </message>
     <message>
         <source>Max. time</source>
-        <translation>Max. čas</translation>
+        <translation>Doba zobrazení</translation>
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 s</translation>
+        <translation>   1 sekunda</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 s</translation>
+        <translation>   2 sekundy</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 s</translation>
+        <translation>   5 sekund</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ aby ukázali, že číslo je správné
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Klávesy hráčů ...</translation>
+        <translation>Klávesy hráčů…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -507,11 +507,11 @@ aby ukázali, že číslo je správné
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>Současnou hodnotu max. dělitele nelze použít s max. číslem = 100! Max. dělitel bude nastaven na 20.</translation>
+        <translation>Současnou hodnotu největšího dělitele nelze použít, když je největší číslo 100! Největší dělitel bude nastaven na 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>O programu &quot;Quorbix2&quot;</translation>
+        <translation>O programu „Quorbix2“</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; ist ein Mathespiel für 2 Spieler, in dem es ums Teilen und um Teiler geht. Ziel des Spiels ist es, die Zahlen zu finden, die (manchmal erst nach dem Addieren oder Subtrahieren einer angegebenen Rechenzahl; siehe unten) durch die angezeigte Zahl teilbar sind (eine Zahl X ist ein Teiler einer Zahl Y, wenn Y/X eine ganze Zahl ist; z. B. Zahlen, die durch 4 teilbar sind: 4, 8, 12, 16 ...).</translation>
+        <translation>„Quorbix2“ ist ein Mathespiel für 2 Spieler, in dem es ums Teilen und um Teiler geht. Ziel des Spiels ist es, die Zahlen zu finden, die (manchmal erst nach dem Addieren oder Subtrahieren einer angegebenen Zahl; siehe unten) durch den angezeigten Teiler teilbar sind (eine Zahl X ist ein Teiler einer Zahl Y, wenn Y/X eine ganze Zahl ist; zum Beispiel Zahlen, die durch 4 teilbar sind: 4, 8, 12, 16 …).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Wenn du &quot;Start&quot; drückst, wird eine Zahl zusammen mit dem Teiler (und, falls es eine gibt, der Rechenzahl) eine bestimmte Zeit lang angezeigt. Die Spieler können jetzt &quot;ihre&quot; Taste auf der Tastatur drücken (voreingestellt: &quot;Y&quot; für Spieler1 und &quot;M&quot; für Spieler2). Wenn die angezeigte Zahl (eventuell verändert durch die Additions- oder Subtraktionszahl) wirklich eine Lösung für den angegebenen Teiler ist, bekommt der Spieler, der seine Taste zuerst gedrückt hat, einen Punkt (ist die Zahl keine Lösung, gibt es stattdessen einen Strafpunkt).</translation>
+        <translation>Wenn du „Start“ drückst, wird eine Zahl zusammen mit dem Teiler (und, falls es einen gibt, dem Summanden oder Subtrahenden) eine bestimmte Zeit lang angezeigt. Die Spieler können jetzt „ihre“ Taste auf der Tastatur drücken (voreingestellt: „Y“ für Spieler1 und „M“ für Spieler2). Wenn die angezeigte Zahl (eventuell nach dem Addieren des Summanden oder Subtrahieren des Subtrahenden) wirklich eine Lösung für den angegebenen Teiler ist, bekommt der Spieler, der seine Taste zuerst gedrückt hat, einen Punkt (ist die Zahl keine Lösung, gibt es stattdessen einen Strafpunkt).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menü &quot;Spiel&quot;</translation>
+        <translation>Menü „Spiel“</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Starte ein neues &quot;einfaches&quot; Spiel. In dieser Spielart musst du Zahlen finden, die durch die angezeigte Zahl teilbar sind. Z. B. beim Teiler 6: 12, 24 und 48 wären Lösungen, 21, 28 und 45 nicht.</translation>
+        <translation>Starte ein neues „einfaches“ Spiel. In dieser Spielart musst du Zahlen finden, die durch den angezeigten Teiler teilbar sind. Zum Beispiel beim Teiler 6: 12, 24 und 48 sind Lösungen; 21, 28 und 45 sind keine.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Starte ein neues &quot;Additionsspiel&quot;. In dieser Spielart musst du Zahlen finden, die durch die angezeigte Zahl teilbar sind, nachdem du die Zahl aus dem Feld &quot;Additionszahl&quot; dazugezählt hast. Z. B. beim Teiler 6 und der Additionszahl 2: 10, 22 und 46 sind Lösungen (10 + 2 = 12 ist durch 6 teilbar, ebenso 22 + 2 und 46 + 2).</translation>
+        <translation>Starte ein neues „Additionsspiel“. In dieser Spielart musst du Zahlen finden, die durch den angezeigten Teiler teilbar sind, nachdem du die Zahl aus dem Feld „Summand“ dazugezählt hast. Zum Beispiel beim Teiler 6 und dem Summanden 2: 10, 22 und 46 sind Lösungen (10 + 2 = 12 ist durch 6 teilbar, ebenso 22 + 2 und 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Starte ein neues &quot;Subtraktionsspiel&quot;. In dieser Spielart musst du Zahlen finden, die durch die angezeigte Zahl teilbar sind, nachdem du die Zahl aus dem Feld &quot;Subtraktionszahl&quot; abgezogen hast. Z. B. beim Teiler 6 und der Subtraktionszahl 2: 14, 26 und 50 sind Lösungen (14 - 2 = 12 ist durch 6 teilbar, ebenso 26 - 2 und 50 - 2).</translation>
+        <translation>Starte ein neues „Subtraktionsspiel“. In dieser Spielart musst du Zahlen finden, die durch den angezeigten Teiler teilbar sind, nachdem du die Zahl aus dem Feld „Subtrahend“ abgezogen hast. Zum Beispiel beim Teiler 6 und dem Subtrahenden 2: 14, 26 und 50 sind Lösungen (14 - 2 = 12 ist durch 6 teilbar, ebenso 26 - 2 und 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menü &quot;Einstellungen&quot;</translation>
+        <translation>Menü „Einstellungen“</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Bitte beachte: Wenn du Einstellungen änderst (außer bei bewegten Zahlen, Strafe und Spielertasten), musst du ein neues Spiel starten, damit deine Änderungen wirksam werden!</translation>
+        <translation>Bitte beachte: Wenn du Einstellungen änderst (außer „Bewegte Zahlen“, „Doppelte Strafe“ und „Spielertasten“), musst du ein neues Spiel starten, damit deine Änderungen wirksam werden!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Wähle den größten Wert für die angezeigten Zahlen. Für ein &quot;leichtes&quot; Spiel wähle 100 (voreingestellt), für ein &quot;schweres&quot; Spiel wähle 1000.</translation>
+        <translation>Wähle den größten Wert für die angezeigten Zahlen. Für ein „leichtes“ Spiel wähle 100 (voreingestellt), für ein „schweres“ Spiel wähle 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Schließe eine oder mehrere der aufgelisteten Zahlen (2, 5, 10, 20, 25, 50, 100) als Teiler aus (ausgeschlossene Teiler haben ein Häkchen). Diese Einstellung gibt es, damit die Lösungen nicht &quot;zu leicht&quot; sind (Zahlen zu finden, die durch 2 oder 10 teilbar sind, ist wirklich nicht schwer ...).</translation>
+        <translation>Schließe eine oder mehrere der aufgelisteten Zahlen (2, 5, 10, 20, 25, 50, 100) als Teiler aus (ausgeschlossene Teiler haben ein Häkchen). Diese Einstellung gibt es, damit die Lösungen nicht „zu leicht“ sind (Zahlen zu finden, die durch 2 oder 10 teilbar sind, ist wirklich nicht schwer …).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Wähle, wie lange die Zahl (mit ihrem Teiler und, falls es eine gibt, der Rechenzahl) höchstens angezeigt wird. Du kannst 1, 2 oder 5 Sekunden wählen.</translation>
+        <translation>Wähle, wie lange die Zahl (mit ihrem Teiler und, falls es einen gibt, dem Summanden oder Subtrahenden) höchstens angezeigt wird. Du kannst 1, 2 oder 5 Sekunden wählen.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Spielertasten...</translation>
+        <translation>Spielertasten …</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Wähle die Tasten, die die Spieler drücken müssen, um zu reagieren, also um zu zeigen, dass die angezeigte Zahl eine Lösung für den angezeigten Teiler (und, falls es eine gibt, die Rechenzahl) ist. Die Tasten müssen Buchstaben (Groß- oder Kleinschreibung ist egal) oder Ziffern sein. Voreingestellt: Spieler1: &quot;Y&quot;, Spieler2: &quot;M&quot;.</translation>
+        <translation>Wähle die Tasten, die die Spieler drücken müssen, um zu reagieren, also um zu zeigen, dass die angezeigte Zahl eine Lösung für den angezeigten Teiler (und, falls es einen gibt, den Summanden oder Subtrahenden) ist. Die Tasten müssen Buchstaben (Groß- oder Kleinschreibung ist egal) oder Ziffern sein. Voreingestellt: Spieler1: „Y“, Spieler2: „M“.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menü &quot;Hilfe&quot;</translation>
+        <translation>Menü „Hilfe“</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Zeigt die Hilfe an, wie man &quot;Quorbix2&quot; benutzt (diesen Text).</translation>
+        <translation>Zeigt diesen Hilfetext an, der erklärt, wie man „Quorbix2“ benutzt.</translation>
     </message>
     <message>
         <source>About</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Zeigt Version, Autor und Datum des Programms &quot;Quorbix2&quot; an.</translation>
+        <translation>Zeigt Version, Autor und Datum des Programms „Quorbix2“ an.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Statt &quot;Spieler1&quot; und &quot;Spieler2&quot; könnt ihr eure echten Namen eintragen: Ändert einfach die passenden Felder ...</translation>
+        <translation>Statt „Spieler1“ und „Spieler2“ könnt ihr eure echten Namen eintragen: Ändert einfach die passenden Felder …</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -331,16 +331,16 @@ richtige Lösung ist. Erlaubt: A–Z oder 0–9.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Finde unter den angezeigten Zahlen die, die durch den Teiler teilbar sind, wenn du die Additionszahl dazuzählst!</translation>
+        <translation>Finde unter den angezeigten Zahlen die, die durch den Teiler teilbar sind, wenn du den Summanden dazuzählst!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Finde unter den angezeigten Zahlen die, die durch den Teiler teilbar sind, wenn du die Subtraktionszahl abziehst!</translation>
+        <translation>Finde unter den angezeigten Zahlen die, die durch den Teiler teilbar sind, wenn du den Subtrahenden abziehst!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Wähle eine Zahl mit deiner Antworttaste; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Wähle eine Zahl mit deiner Antworttaste; %1: „%2“, %3: „%4“.</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -352,19 +352,19 @@ richtige Lösung ist. Erlaubt: A–Z oder 0–9.</translation>
     </message>
     <message>
         <source>Addition number</source>
-        <translation>Additionszahl</translation>
+        <translation>Summand</translation>
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Subtraktionszahl</translation>
+        <translation>Subtrahend</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Spieler1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Spieler2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -486,7 +486,7 @@ richtige Lösung ist. Erlaubt: A–Z oder 0–9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Spielertasten ...</translation>
+        <translation>Spielertasten …</translation>
     </message>
     <message>
         <source>Help</source>
@@ -511,7 +511,7 @@ richtige Lösung ist. Erlaubt: A–Z oder 0–9.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>Über &quot;Quorbix2&quot;</translation>
+        <translation>Über „Quorbix2“</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

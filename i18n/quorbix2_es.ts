@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; es un juego de matemáticas para 2 jugadores sobre la división y los divisores. El objetivo del juego es encontrar los números que (a veces después de sumarles o restarles otro número; mira más abajo) son divisibles por el divisor indicado (un número X es divisor de un número Y si Y/X es un número entero; por ejemplo, números con divisor = 4: 4, 8, 12, 16...).</translation>
+        <translation>«Quorbix2» es un juego de matemáticas para 2 jugadores sobre la división y los divisores. El objetivo del juego es encontrar los números que (a veces después de sumarles o restarles otro número; mira más abajo) son divisibles por el divisor indicado (un número X es divisor de un número Y si Y/X es un número entero; por ejemplo, números con divisor = 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Después de pulsar &quot;Empezar&quot;, aparece durante un tiempo un número, junto con el divisor (y el número a sumar o restar, si lo hay). Ahora los jugadores pueden pulsar &quot;su&quot; tecla (si no las cambias: &quot;Y&quot; para Jugador1 y &quot;M&quot; para Jugador2). Si el número que aparece (después de sumarle o restarle el otro número, si lo hay) es de verdad una solución para el divisor dado, el jugador que pulsa su tecla primero gana un punto (si el número no es una solución, pierde puntos).</translation>
+        <translation>Después de pulsar «Empezar», aparece durante un tiempo un número, junto con el divisor (y el sumando o el sustraendo, si lo hay). Ahora los jugadores pueden pulsar «su» tecla (si no las cambias: «Y» para Jugador1 y «M» para Jugador2). Si el número que aparece (después de sumarle el sumando o restarle el sustraendo, si lo hay) es de verdad una solución para el divisor dado, el jugador que pulsa su tecla primero gana un punto (si el número no es una solución, pierde puntos).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menú &quot;Juego&quot;</translation>
+        <translation>Menú «Juego»</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Empieza un juego &quot;sencillo&quot; nuevo. En este tipo de juego tienes que encontrar los números que son divisibles por el divisor indicado. Por ejemplo, con divisor = 6: 12, 24 y 48 son soluciones; 21, 28 y 45 no lo son.</translation>
+        <translation>Empieza una nueva partida sencilla. En este juego tienes que encontrar los números que son divisibles por el divisor indicado. Por ejemplo, con divisor = 6: 12, 24 y 48 son soluciones; 21, 28 y 45 no lo son.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Empieza un juego de &quot;sumas&quot; nuevo. En este tipo de juego tienes que encontrar los números que, después de sumarles el número que aparece en el campo &quot;Número a sumar&quot;, son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y número a sumar = 2: 10, 22 y 46 son soluciones (10 + 2 = 12 es divisible por 6, igual que 22 + 2 y 46 + 2).</translation>
+        <translation>Empieza una nueva partida de sumas. En este juego tienes que encontrar los números que, después de sumarles el número que aparece en el campo «Sumando», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sumando = 2: 10, 22 y 46 son soluciones (10 + 2 = 12 es divisible por 6, igual que 22 + 2 y 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Empieza un juego de &quot;restas&quot; nuevo. En este tipo de juego tienes que encontrar los números que, después de restarles el número que aparece en el campo &quot;Número a restar&quot;, son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y número a restar = 2: 14, 26 y 50 son soluciones (14 - 2 = 12 es divisible por 6, igual que 26 - 2 y 50 - 2).</translation>
+        <translation>Empieza una nueva partida de restas. En este juego tienes que encontrar los números que, después de restarles el número que aparece en el campo «Sustraendo», son divisibles por el divisor indicado. Por ejemplo, con divisor = 6 y sustraendo = 2: 14, 26 y 50 son soluciones (14 - 2 = 12 es divisible por 6, igual que 26 - 2 y 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menú &quot;Ajustes&quot;</translation>
+        <translation>Menú «Ajustes»</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Atención: después de cambiar los ajustes (menos la animación, la penalización y las teclas de los jugadores), ¡tienes que empezar un juego nuevo para que los cambios que hiciste funcionen!</translation>
+        <translation>Atención: después de cambiar los ajustes (excepto «Animar números», «Penalización doble» y «Teclas de los jugadores»), ¡tienes que empezar una nueva partida para que los cambios funcionen!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Elige el valor más alto de los números que aparecen. Para un juego &quot;fácil&quot;, elige 100 (por defecto); para un juego &quot;difícil&quot;, elige 1000.</translation>
+        <translation>Elige el valor más alto de los números que aparecen. Para que el juego sea «fácil», elige 100 (por defecto); para que sea «difícil», elige 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Quita uno o más de los números de la lista (2, 5, 10, 20, 25, 50, 100) para que no se usen como divisores (los divisores quitados aparecen con una marca). Esta opción sirve para evitar soluciones &quot;demasiado fáciles&quot; (encontrar números divisibles por 2 o por 10 no es nada difícil...).</translation>
+        <translation>Excluye uno o más de los números de la lista (2, 5, 10, 20, 25, 50, 100) para que no se usen como divisores (los divisores excluidos aparecen marcados). Esta opción sirve para evitar soluciones «demasiado fáciles» (encontrar números divisibles por 2 o por 10 no es nada difícil…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Elige cuánto tiempo como máximo aparece el número (con su divisor y, si lo hay, el número a sumar o restar). Puedes elegir 1 seg, 2 seg o 5 seg.</translation>
+        <translation>Elige cuánto tiempo como máximo aparece el número (con su divisor y, si lo hay, el sumando o el sustraendo). Puedes elegir 1, 2 o 5 segundos.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Teclas de los jugadores...</translation>
+        <translation>Teclas de los jugadores…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>--------------------------</translation>
+        <translation>------------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Elige las teclas que los jugadores tienen que pulsar para reaccionar, es decir, para indicar que el número que aparece es una solución para el divisor (y el número a sumar o restar, si lo hay) que aparece. Las teclas deben ser letras (da igual si son mayúsculas o minúsculas) o números. Por defecto: Jugador1: &quot;Y&quot;, Jugador2: &quot;M&quot;.</translation>
+        <translation>Elige las teclas que los jugadores tienen que pulsar para reaccionar, es decir, para indicar que el número que aparece es una solución para el divisor (y el sumando o el sustraendo, si lo hay) que aparece. Las teclas deben ser letras (da igual si son mayúsculas o minúsculas) o números. Por defecto: Jugador1: «Y», Jugador2: «M».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menú &quot;Ayuda&quot;</translation>
+        <translation>Menú «Ayuda»</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,22 +226,22 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Muestra la ayuda sobre cómo usar el programa &quot;Quorbix2&quot; (este texto).</translation>
+        <translation>Muestra esta ayuda sobre cómo usar el programa «Quorbix2».</translation>
     </message>
     <message>
         <source>About</source>
         <comment>help line 65</comment>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quorbix2</translation>
     </message>
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>---------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Muestra la versión, el autor y la fecha del programa &quot;Quorbix2&quot;.</translation>
+        <translation>Muestra la versión, el autor y la fecha del programa «Quorbix2».</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Puedes cambiar &quot;Jugador1&quot; y &quot;Jugador2&quot; por los nombres de verdad de los jugadores: solo tienes que escribirlos en los campos correspondientes...</translation>
+        <translation>Puedes cambiar «Jugador1» y «Jugador2» por los nombres de verdad de los jugadores: solo tienes que escribirlos en los campos correspondientes…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Elige las teclas que los jugadores tendrán
 que pulsar para indicar que un número es
-una solución correcta. Teclas: A-Z o 0-9.</translation>
+una solución correcta. Teclas: A–Z o 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -331,16 +331,16 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Entre los números que aparecen, encuentra los que, al sumarles el número indicado, son divisibles por el divisor.</translation>
+        <translation>Entre los números que aparecen, encuentra los que, al sumarles el sumando, son divisibles por el divisor.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Entre los números que aparecen, encuentra los que, al restarles el número indicado, son divisibles por el divisor.</translation>
+        <translation>Entre los números que aparecen, encuentra los que, al restarles el sustraendo, son divisibles por el divisor.</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Para elegir un número, pulsa tu tecla; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Para elegir un número, pulsa tu tecla; %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -348,23 +348,23 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Número a operar</translation>
+        <translation>Segundo número</translation>
     </message>
     <message>
         <source>Addition number</source>
-        <translation>Número a sumar</translation>
+        <translation>Sumando</translation>
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Número a restar</translation>
+        <translation>Sustraendo</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jug. 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jug. 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -466,15 +466,15 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 seg</translation>
+        <translation>   1 segundo</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 seg</translation>
+        <translation>   2 segundos</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 seg</translation>
+        <translation>   5 segundos</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Teclas de los jugadores ...</translation>
+        <translation>Teclas de los jugadores…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -499,7 +499,7 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quorbix2</translation>
     </message>
     <message>
         <source>Invalid settings</source>
@@ -511,7 +511,7 @@ una solución correcta. Teclas: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>Acerca de &quot;Quorbix2&quot;</translation>
+        <translation>Acerca de «Quorbix2»</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

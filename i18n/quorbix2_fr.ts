@@ -6,22 +6,22 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; est un jeu de maths pour 2 joueurs sur la division et les diviseurs. Le but du jeu est de trouver les nombres qui (parfois après avoir ajouté ou enlevé un nombre donné&#xa0;; voir plus bas) sont divisibles par le nombre indiqué (un nombre X est un diviseur d&apos;un nombre Y si Y/X est un nombre entier&#xa0;; par exemple, nombres divisibles par 4&#xa0;: 4, 8, 12, 16...).</translation>
+        <translation>«&#xa0;Quorbix2&#xa0;» est un jeu de maths pour 2 joueurs sur la division et les diviseurs. Le but du jeu est de trouver les nombres qui (parfois une fois qu&apos;on leur a ajouté ou enlevé un nombre donné&#xa0;; voir plus bas) sont divisibles par le diviseur indiqué (un nombre X est un diviseur d&apos;un nombre Y si Y/X est un nombre entier&#xa0;; par exemple, nombres divisibles par 4&#xa0;: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Quand tu appuies sur &quot;Démarrer&quot;, un nombre est affiché pendant un certain temps, avec le diviseur (et le nombre à ajouter ou à enlever, s&apos;il y en a un). Les joueurs peuvent alors appuyer sur &quot;leur&quot; touche du clavier (par défaut&#xa0;: &quot;Y&quot; pour Joueur1 et &quot;M&quot; pour Joueur2). Si le nombre affiché (parfois modifié par le nombre à ajouter ou à enlever) est vraiment une solution pour le diviseur donné, le joueur qui a appuyé le premier sur sa touche gagne un point (si le nombre n&apos;est pas une solution, il reçoit une pénalité).</translation>
+        <translation>Quand tu appuies sur «&#xa0;Démarrer&#xa0;», un nombre est affiché pendant un certain temps, avec le diviseur (et le nombre à ajouter ou à enlever, s&apos;il y en a un). Les joueurs peuvent alors appuyer sur «&#xa0;leur&#xa0;» touche du clavier (par défaut&#xa0;: «&#xa0;Y&#xa0;» pour Joueur1 et «&#xa0;M&#xa0;» pour Joueur2). Si le nombre affiché (parfois modifié par le nombre à ajouter ou à enlever) est vraiment une solution pour le diviseur donné, le joueur qui a appuyé le premier sur sa touche gagne un point (si le nombre n&apos;est pas une solution, il reçoit une pénalité).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menu &quot;Jeu&quot;</translation>
+        <translation>Menu «&#xa0;Jeu&#xa0;»</translation>
     </message>
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>==========</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Lance une nouvelle partie &quot;simple&quot;. Dans ce type de jeu, tu dois trouver les nombres qui sont divisibles par le nombre indiqué. Par exemple, pour le diviseur 6&#xa0;: 12, 24 et 48 seraient des solutions&#xa0;; 21, 28 et 45 non.</translation>
+        <translation>Lance une nouvelle partie «&#xa0;simple&#xa0;». Dans ce jeu, tu dois trouver les nombres qui sont divisibles par le diviseur indiqué. Par exemple, pour le diviseur 6&#xa0;: 12, 24 et 48 sont des solutions&#xa0;; 21, 28 et 45 n&apos;en sont pas.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Lance une nouvelle partie &quot;addition&quot;. Dans ce type de jeu, tu dois trouver les nombres qui deviennent divisibles par le nombre indiqué quand tu leur ajoutes le nombre affiché dans la case &quot;Nombre à ajouter&quot;. Par exemple, pour le diviseur 6 et le nombre à ajouter 2&#xa0;: 10, 22 et 46 sont des solutions (10 + 2 = 12 est divisible par 6, tout comme 22 + 2 et 46 + 2).</translation>
+        <translation>Lance une nouvelle partie d&apos;addition. Dans ce jeu, tu dois trouver les nombres qui deviennent divisibles par le diviseur indiqué quand tu leur ajoutes le nombre affiché dans la case «&#xa0;Nombre à ajouter&#xa0;». Par exemple, pour le diviseur 6 et le nombre à ajouter 2&#xa0;: 10, 22 et 46 sont des solutions (10 + 2 = 12 est divisible par 6, tout comme 22 + 2 et 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Lance une nouvelle partie &quot;soustraction&quot;. Dans ce type de jeu, tu dois trouver les nombres qui deviennent divisibles par le nombre indiqué quand tu leur enlèves le nombre affiché dans la case &quot;Nombre à enlever&quot;. Par exemple, pour le diviseur 6 et le nombre à enlever 2&#xa0;: 14, 26 et 50 sont des solutions (14 - 2 = 12 est divisible par 6, tout comme 26 - 2 et 50 - 2).</translation>
+        <translation>Lance une nouvelle partie de soustraction. Dans ce jeu, tu dois trouver les nombres qui deviennent divisibles par le diviseur indiqué quand tu leur enlèves le nombre affiché dans la case «&#xa0;Nombre à enlever&#xa0;». Par exemple, pour le diviseur 6 et le nombre à enlever 2&#xa0;: 14, 26 et 50 sont des solutions (14 - 2 = 12 est divisible par 6, tout comme 26 - 2 et 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,17 +86,17 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menu &quot;Réglages&quot;</translation>
+        <translation>Menu «&#xa0;Réglages&#xa0;»</translation>
     </message>
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>===============</translation>
+        <translation>=================</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Attention&#xa0;: quand tu changes des réglages (sauf l&apos;animation, la pénalité et les touches des joueurs), tu dois commencer une nouvelle partie pour que tes changements s&apos;appliquent&#xa0;!</translation>
+        <translation>Attention&#xa0;: quand tu changes des réglages (sauf «&#xa0;Nombres animés&#xa0;», «&#xa0;Pénalité double&#xa0;» et «&#xa0;Touches des joueurs&#xa0;»), tu dois commencer une nouvelle partie pour que tes changements s&apos;appliquent&#xa0;!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Choisis la valeur maximale des nombres affichés. Pour un jeu &quot;facile&quot;, choisis 100 (par défaut)&#xa0;; pour un jeu &quot;difficile&quot;, choisis 1000.</translation>
+        <translation>Choisis la valeur maximale des nombres affichés. Pour une partie «&#xa0;facile&#xa0;», choisis 100 (par défaut)&#xa0;; pour une partie «&#xa0;difficile&#xa0;», choisis 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Choisis un ou plusieurs nombres de la liste (2, 5, 10, 20, 25, 50, 100) qui ne seront pas utilisés comme diviseurs (les diviseurs exclus sont cochés). Ce réglage a été ajouté pour éviter les solutions &quot;trop faciles&quot; (trouver des nombres divisibles par 2 ou par 10, ce n&apos;est vraiment pas difficile...).</translation>
+        <translation>Choisis un ou plusieurs nombres de la liste (2, 5, 10, 20, 25, 50, 100) qui ne seront pas utilisés comme diviseurs (les diviseurs exclus sont cochés). Ce réglage a été ajouté pour éviter les solutions «&#xa0;trop faciles&#xa0;» (trouver des nombres divisibles par 2 ou par 10, ce n&apos;est vraiment pas difficile…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -191,27 +191,27 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Touches des joueurs...</translation>
+        <translation>Touches des joueurs…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------------------</translation>
+        <translation>--------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Choisis les touches du clavier sur lesquelles les joueurs doivent appuyer pour réagir, c&apos;est-à-dire pour indiquer que le nombre affiché est une solution pour le diviseur affiché (et le nombre à ajouter ou à enlever, s&apos;il y en a un). Les touches doivent être des lettres (majuscules ou minuscules, peu importe) ou des chiffres. Par défaut&#xa0;: Joueur1&#xa0;: &quot;Y&quot;, Joueur2&#xa0;: &quot;M&quot;.</translation>
+        <translation>Choisis les touches du clavier sur lesquelles les joueurs doivent appuyer pour réagir, c&apos;est-à-dire pour indiquer que le nombre affiché est une solution pour le diviseur affiché (et le nombre à ajouter ou à enlever, s&apos;il y en a un). Les touches doivent être des lettres (majuscules ou minuscules, peu importe) ou des chiffres. Par défaut&#xa0;: Joueur1&#xa0;: «&#xa0;Y&#xa0;», Joueur2&#xa0;: «&#xa0;M&#xa0;».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menu &quot;Aide&quot;</translation>
+        <translation>Menu «&#xa0;Aide&#xa0;»</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>-----------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Affiche l&apos;aide qui explique comment utiliser &quot;Quorbix2&quot; (ce texte).</translation>
+        <translation>Affiche l&apos;aide qui explique comment utiliser «&#xa0;Quorbix2&#xa0;» (ce texte).</translation>
     </message>
     <message>
         <source>About</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Affiche la version, l&apos;auteur et la date d&apos;écriture de l&apos;application &quot;Quorbix2&quot;.</translation>
+        <translation>Affiche la version, l&apos;auteur et la date d&apos;écriture de l&apos;application «&#xa0;Quorbix2&#xa0;».</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Vous pouvez remplacer &quot;Joueur1&quot; et &quot;Joueur2&quot; par vos vrais prénoms&#xa0;: il suffit de modifier les cases correspondantes...</translation>
+        <translation>Vous pouvez remplacer «&#xa0;Joueur1&#xa0;» et «&#xa0;Joueur2&#xa0;» par vos vrais prénoms&#xa0;: il suffit de modifier les cases correspondantes…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Choisis les touches du clavier sur lesquelles
 les joueurs appuieront pour dire qu&apos;un nombre
-est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
+est une bonne solution. Touches&#xa0;: A–Z ou 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -296,7 +296,7 @@ est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>Réglages non valables</translation>
+        <translation>Réglages non valides</translation>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
@@ -340,15 +340,15 @@ est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Choisis un nombre avec ta touche&#xa0;; %1&#xa0;: &quot;%2&quot;, %3&#xa0;: &quot;%4&quot;.</translation>
+        <translation>Choisis un nombre avec ta touche&#xa0;; %1&#xa0;: «&#xa0;%2&#xa0;», %3&#xa0;: «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation>Div.</translation>
+        <translation>Diviseur</translation>
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Nombre +/-</translation>
+        <translation>Second nombre</translation>
     </message>
     <message>
         <source>Addition number</source>
@@ -360,11 +360,11 @@ est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Joueur1</translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Joueur2</translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -486,7 +486,7 @@ est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Touches des joueurs ...</translation>
+        <translation>Touches des joueurs…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -503,15 +503,15 @@ est une bonne solution. Touches&#xa0;: A-Z ou 0-9.</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>Réglages non valables</translation>
+        <translation>Réglages non valides</translation>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>La valeur actuelle du diviseur maximum ne marche pas avec nombre maximum = 100&#xa0;! Le diviseur maximum va être remis à 20.</translation>
+        <translation>La valeur actuelle du diviseur maximum ne peut pas être utilisée avec le nombre maximum 100&#xa0;! Le diviseur maximum sera remis à 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>À propos de &quot;Quorbix2&quot;</translation>
+        <translation>À propos de «&#xa0;Quorbix2&#xa0;»</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; è un gioco di matematica per 2 giocatori sulla divisione e sui divisori. Lo scopo del gioco è trovare i numeri che (a volte dopo aver sommato o tolto un altro numero; vedi sotto) sono divisibili per il divisore indicato (un numero X è un divisore di un numero Y se Y/X è un numero intero; per esempio, numeri con divisore = 4: 4, 8, 12, 16...).</translation>
+        <translation>«Quorbix2» è un gioco di matematica per 2 giocatori sulla divisione e sui divisori. Lo scopo del gioco è trovare i numeri che (a volte solo dopo che gli hai aggiunto o tolto un altro numero; vedi sotto) sono divisibili per il divisore indicato (un numero X è un divisore di un numero Y se Y/X è un numero intero; per esempio, numeri con divisore = 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Dopo aver premuto &quot;Inizia&quot;, per un certo tempo appare un numero, insieme al divisore (e all&apos;addendo o al sottraendo, se c&apos;è). Ora i giocatori possono premere il &quot;loro&quot; tasto (se non li cambi: &quot;Y&quot; per Giocatore1 e &quot;M&quot; per Giocatore2). Se il numero che appare (dopo aver sommato l&apos;addendo o tolto il sottraendo, se c&apos;è) è davvero una soluzione per il divisore dato, il giocatore che ha premuto per primo il suo tasto guadagna un punto (se il numero non è una soluzione, perde punti).</translation>
+        <translation>Quando premi «Inizia», per un certo tempo appare un numero, insieme al divisore (e all&apos;addendo o al sottraendo, se c&apos;è). Ora i giocatori possono premere il «loro» tasto (se non li cambi: «Y» per Giocatore1 e «M» per Giocatore2). Se il numero che appare (dopo che gli hai aggiunto l&apos;addendo o tolto il sottraendo, se c&apos;è) è davvero una soluzione per il divisore dato, il giocatore che ha premuto per primo il suo tasto guadagna un punto (se il numero non è una soluzione, perde punti).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menu &quot;Gioco&quot;</translation>
+        <translation>Menu «Gioco»</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Inizia una nuova partita &quot;semplice&quot;. In questo tipo di gioco devi trovare i numeri che sono divisibili per il divisore indicato. Per esempio, con divisore = 6: 12, 24 e 48 sono soluzioni; 21, 28 e 45 no.</translation>
+        <translation>Inizia una nuova partita «semplice». In questo tipo di gioco devi trovare i numeri che sono divisibili per il divisore indicato. Per esempio, con divisore = 6: 12, 24 e 48 sono soluzioni; 21, 28 e 45 no.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Inizia una nuova partita di &quot;addizione&quot;. In questo tipo di gioco devi trovare i numeri che, dopo aver aggiunto il numero che appare nel campo &quot;Addendo&quot;, sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e addendo = 2: 10, 22 e 46 sono soluzioni (10 + 2 = 12 è divisibile per 6, e anche 22 + 2 e 46 + 2).</translation>
+        <translation>Inizia una nuova partita di addizione. In questo gioco devi trovare i numeri che diventano divisibili per il divisore indicato quando gli aggiungi il numero che appare nel campo «Addendo». Per esempio, con divisore = 6 e addendo = 2: 10, 22 e 46 sono soluzioni (10 + 2 = 12 è divisibile per 6, e anche 22 + 2 e 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Inizia una nuova partita di &quot;sottrazione&quot;. In questo tipo di gioco devi trovare i numeri che, dopo aver tolto il numero che appare nel campo &quot;Sottraendo&quot;, sono divisibili per il divisore indicato. Per esempio, con divisore = 6 e sottraendo = 2: 14, 26 e 50 sono soluzioni (14 - 2 = 12 è divisibile per 6, e anche 26 - 2 e 50 - 2).</translation>
+        <translation>Inizia una nuova partita di sottrazione. In questo gioco devi trovare i numeri che diventano divisibili per il divisore indicato quando gli togli il numero che appare nel campo «Sottraendo». Per esempio, con divisore = 6 e sottraendo = 2: 14, 26 e 50 sono soluzioni (14 - 2 = 12 è divisibile per 6, e anche 26 - 2 e 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menu &quot;Impostazioni&quot;</translation>
+        <translation>Menu «Impostazioni»</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Attenzione: dopo aver cambiato le impostazioni (tranne animazione, penalità e tasti dei giocatori), devi iniziare una nuova partita perché le modifiche che hai fatto funzionino!</translation>
+        <translation>Attenzione: dopo aver cambiato le impostazioni (tranne «Anima i numeri», «Penalità doppia» e «Tasti dei giocatori»), devi iniziare una nuova partita perché le modifiche che hai fatto funzionino!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Scegli il valore più alto per i numeri che appaiono. Per un gioco &quot;facile&quot; scegli 100 (predefinito), per un gioco &quot;difficile&quot; scegli 1000.</translation>
+        <translation>Scegli il valore più alto per i numeri che appaiono. Per una partita «facile» scegli 100 (predefinito), per una partita «difficile» scegli 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Escludi uno o più numeri della lista (2, 5, 10, 20, 25, 50, 100), così non vengono usati come divisori (i divisori esclusi hanno il segno di spunta). Questa opzione serve a evitare soluzioni &quot;troppo facili&quot; (trovare numeri divisibili per 2 o per 10 non è proprio difficile...).</translation>
+        <translation>Escludi uno o più numeri della lista (2, 5, 10, 20, 25, 50, 100), così non vengono usati come divisori (i divisori esclusi hanno il segno di spunta). Questa opzione serve a evitare soluzioni «troppo facili» (trovare numeri divisibili per 2 o per 10 non è proprio difficile…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Scegli per quanto tempo al massimo appare il numero (con il suo divisore e, se c&apos;è, l&apos;addendo o il sottraendo). I valori possibili sono 1 sec, 2 sec e 5 sec.</translation>
+        <translation>Scegli per quanto tempo al massimo appare il numero (con il suo divisore e, se c&apos;è, l&apos;addendo o il sottraendo). Puoi scegliere 1, 2 o 5 secondi.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Tasti dei giocatori...</translation>
+        <translation>Tasti dei giocatori…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------------------</translation>
+        <translation>--------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Scegli i tasti che i giocatori devono premere per reagire, cioè per indicare che il numero che appare è una soluzione per il divisore (e per l&apos;addendo o il sottraendo, se c&apos;è) che appare. I tasti devono essere lettere (maiuscole o minuscole non importa) o numeri. Tasti predefiniti: Giocatore1: &quot;Y&quot;, Giocatore2: &quot;M&quot;.</translation>
+        <translation>Scegli i tasti che i giocatori devono premere per reagire, cioè per indicare che il numero che appare è una soluzione per il divisore (e per l&apos;addendo o il sottraendo, se c&apos;è) che appare. I tasti devono essere lettere (maiuscole o minuscole non importa) o numeri. Tasti predefiniti: Giocatore1: «Y», Giocatore2: «M».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menu &quot;Aiuto&quot;</translation>
+        <translation>Menu «Aiuto»</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,22 +226,22 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Mostra la guida su come usare il programma &quot;Quorbix2&quot; (questo testo).</translation>
+        <translation>Mostra la guida su come usare il programma «Quorbix2» (questo testo).</translation>
     </message>
     <message>
         <source>About</source>
         <comment>help line 65</comment>
-        <translation>Informazioni</translation>
+        <translation>Informazioni su Quorbix2</translation>
     </message>
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>------------</translation>
+        <translation>------------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Mostra la versione, l&apos;autore e la data del programma &quot;Quorbix2&quot;.</translation>
+        <translation>Mostra la versione, l&apos;autore e la data del programma «Quorbix2».</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Puoi cambiare &quot;Giocatore1&quot; e &quot;Giocatore2&quot; con i veri nomi dei giocatori: basta scriverli nei campi corrispondenti...</translation>
+        <translation>Puoi cambiare «Giocatore1» e «Giocatore2» con i veri nomi dei giocatori: basta scriverli nei campi corrispondenti…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Scegli i tasti che i giocatori dovranno
 premere per indicare che un numero è
-una soluzione giusta. Tasti: A-Z o 0-9.</translation>
+una soluzione giusta. Tasti: A–Z o 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -331,24 +331,24 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Tra i numeri che appaiono, trova quelli che, sommando l&apos;addendo dato, sono divisibili per il divisore!</translation>
+        <translation>Tra i numeri che appaiono, trova quelli che diventano divisibili per il divisore se aggiungi l&apos;addendo!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Tra i numeri che appaiono, trova quelli che, togliendo il sottraendo dato, sono divisibili per il divisore!</translation>
+        <translation>Tra i numeri che appaiono, trova quelli che diventano divisibili per il divisore se togli il sottraendo!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Scegli un numero premendo il tuo tasto; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Scegli un numero con il tuo tasto; %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation>Divis.</translation>
+        <translation>Divisore</translation>
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Operando</translation>
+        <translation>Secondo numero</translation>
     </message>
     <message>
         <source>Addition number</source>
@@ -360,11 +360,11 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Gioc. 1</translation>
+        <translation>Giocatore 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Gioc. 2</translation>
+        <translation>Giocatore 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -466,15 +466,15 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 sec</translation>
+        <translation>   1 secondo</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 sec</translation>
+        <translation>   2 secondi</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 sec</translation>
+        <translation>   5 secondi</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Tasti dei giocatori ...</translation>
+        <translation>Tasti dei giocatori…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -499,7 +499,7 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Informazioni su Quorbix2</translation>
     </message>
     <message>
         <source>Invalid settings</source>
@@ -511,7 +511,7 @@ una soluzione giusta. Tasti: A-Z o 0-9.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>Informazioni su &quot;Quorbix2&quot;</translation>
+        <translation>Informazioni su «Quorbix2»</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; is een rekenspel voor 2 spelers over delen en delers. Het doel van het spel is de getallen te vinden die (soms nadat er een gegeven bewerkingsgetal bij is opgeteld of van is afgetrokken; zie hieronder) deelbaar zijn door het aangegeven getal (een getal X is een deler van een getal Y als Y/X een geheel getal is; bijvoorbeeld getallen die deelbaar zijn door 4: 4, 8, 12, 16...).</translation>
+        <translation>“Quorbix2” is een rekenspel voor 2 spelers over delen en delers. Het doel van het spel is de getallen te vinden die (soms pas nadat je er een ander getal bij hebt opgeteld of van hebt afgetrokken; zie hieronder) deelbaar zijn door de aangegeven deler (een getal X is een deler van een getal Y als Y/X een geheel getal is; bijvoorbeeld getallen die deelbaar zijn door 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Nadat je op &quot;Start&quot; hebt gedrukt, verschijnt een tijdje een getal, samen met de deler (en het bewerkingsgetal, als dat er is). De spelers kunnen nu op &quot;hun&quot; toets drukken (standaard: &quot;Y&quot; voor Speler1 en &quot;M&quot; voor Speler2). Als het getoonde getal (soms nadat het optelgetal of aftrekgetal erbij is opgeteld of ervan is afgetrokken) echt een oplossing is voor de gegeven deler, krijgt de speler die als eerste op zijn toets drukte een punt (als het getal geen oplossing is, krijgt hij strafpunten).</translation>
+        <translation>Nadat je op “Start” hebt gedrukt, verschijnt een tijdje een getal, samen met de deler (en het optelgetal of aftrekgetal, als dat er is). De spelers kunnen nu op “hun” toets drukken (standaard: “Y” voor Speler1 en “M” voor Speler2). Als het getoonde getal (soms nadat het optelgetal erbij is opgeteld of het aftrekgetal ervan is afgetrokken) echt een oplossing is voor de gegeven deler, krijgt de speler die als eerste op zijn toets drukte een punt (als het getal geen oplossing is, krijgt hij strafpunten).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menu &quot;Spel&quot;</translation>
+        <translation>Menu “Spel”</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Start een nieuw &quot;eenvoudig&quot; spel. In dit soort spel moet je getallen vinden die deelbaar zijn door het aangegeven getal. Bijvoorbeeld bij deler = 6: 12, 24 en 48 zijn oplossingen; 21, 28 en 45 niet.</translation>
+        <translation>Start een nieuw “eenvoudig” spel. In dit soort spel moet je getallen vinden die deelbaar zijn door de aangegeven deler. Bijvoorbeeld bij deler = 6: 12, 24 en 48 zijn oplossingen; 21, 28 en 45 niet.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Start een nieuw &quot;optelspel&quot;. In dit soort spel moet je getallen vinden die deelbaar zijn door het aangegeven getal, nadat je er het getal uit het veld &quot;Optelgetal&quot; bij hebt opgeteld. Bijvoorbeeld bij deler = 6 en optelgetal = 2: 10, 22 en 46 zijn oplossingen (10 + 2 = 12 is deelbaar door 6, net als 22 + 2 en 46 + 2).</translation>
+        <translation>Start een nieuw “optelspel”. In dit soort spel moet je getallen vinden die deelbaar zijn door de aangegeven deler, nadat je er het getal uit het veld “Optelgetal” bij hebt opgeteld. Bijvoorbeeld bij deler = 6 en optelgetal = 2: 10, 22 en 46 zijn oplossingen (10 + 2 = 12 is deelbaar door 6, net als 22 + 2 en 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Start een nieuw &quot;aftrekspel&quot;. In dit soort spel moet je getallen vinden die deelbaar zijn door het aangegeven getal, nadat je er het getal uit het veld &quot;Aftrekgetal&quot; van hebt afgetrokken. Bijvoorbeeld bij deler = 6 en aftrekgetal = 2: 14, 26 en 50 zijn oplossingen (14 - 2 = 12 is deelbaar door 6, net als 26 - 2 en 50 - 2).</translation>
+        <translation>Start een nieuw “aftrekspel”. In dit soort spel moet je getallen vinden die deelbaar zijn door de aangegeven deler, nadat je er het getal uit het veld “Aftrekgetal” van hebt afgetrokken. Bijvoorbeeld bij deler = 6 en aftrekgetal = 2: 14, 26 en 50 zijn oplossingen (14 - 2 = 12 is deelbaar door 6, net als 26 - 2 en 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menu &quot;Instellingen&quot;</translation>
+        <translation>Menu “Instellingen”</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Let op: als je instellingen hebt veranderd (behalve bewegende getallen, dubbele straf en spelertoetsen), moet je een nieuw spel starten voordat de veranderingen werken!</translation>
+        <translation>Let op: als je instellingen hebt veranderd (behalve “Bewegende getallen”, “Dubbele straf” en “Spelertoetsen”), moet je een nieuw spel starten voordat de veranderingen werken!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Kies de hoogste waarde voor de getoonde getallen. Kies voor een &quot;makkelijk&quot; spel 100 (standaard), voor een &quot;moeilijk&quot; spel 1000.</translation>
+        <translation>Kies de hoogste waarde voor de getoonde getallen. Kies voor een “makkelijk” spel 100 (standaard), voor een “moeilijk” spel 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Sluit een of meer van de getallen uit de lijst (2, 5, 10, 20, 25, 50, 100) uit, zodat ze niet als deler gebruikt worden (uitgesloten delers hebben een vinkje). Deze optie is toegevoegd om &quot;te makkelijke&quot; oplossingen te vermijden (getallen vinden die deelbaar zijn door 2 of door 10 is echt niet moeilijk...).</translation>
+        <translation>Sluit een of meer van de getallen uit de lijst (2, 5, 10, 20, 25, 50, 100) uit, zodat ze niet als deler gebruikt worden (uitgesloten delers hebben een vinkje). Deze optie is toegevoegd om “te makkelijke” oplossingen te vermijden (getallen vinden die deelbaar zijn door 2 of door 10 is echt niet moeilijk…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Kies hoe lang het getal (met de bijbehorende deler en, als dat er is, het bewerkingsgetal) hoogstens getoond wordt. Mogelijke waarden zijn 1 sec, 2 sec en 5 sec.</translation>
+        <translation>Kies hoe lang het getal (met de bijbehorende deler en, als dat er is, het optelgetal of aftrekgetal) hoogstens getoond wordt. Je kunt 1, 2 of 5 seconden kiezen.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Spelertoetsen...</translation>
+        <translation>Spelertoetsen…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Kies de toetsen die de spelers moeten indrukken om te reageren, dus om aan te geven dat het getoonde getal een oplossing is voor de getoonde deler (en het bewerkingsgetal, als dat er is). Toetsen moeten letters (hoofdletters of kleine letters maakt niet uit) of cijfers zijn. Standaard: Speler1: &quot;Y&quot;, Speler2: &quot;M&quot;.</translation>
+        <translation>Kies de toetsen die de spelers moeten indrukken om te reageren, dus om aan te geven dat het getoonde getal een oplossing is voor de getoonde deler (en het optelgetal of aftrekgetal, als dat er is). Toetsen moeten letters (hoofdletters of kleine letters maakt niet uit) of cijfers zijn. Standaard: Speler1: “Y”, Speler2: “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menu &quot;Help&quot;</translation>
+        <translation>Menu “Help”</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,22 +226,22 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Toont de help: hoe je het programma &quot;Quorbix2&quot; gebruikt (deze tekst).</translation>
+        <translation>Toont deze helptekst: hoe je het programma “Quorbix2” gebruikt.</translation>
     </message>
     <message>
         <source>About</source>
         <comment>help line 65</comment>
-        <translation>Over</translation>
+        <translation>Over Quorbix2</translation>
     </message>
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>----</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Toont de versie, de maker en de datum van het programma &quot;Quorbix2&quot;.</translation>
+        <translation>Toont de versie, de maker en de datum van het programma “Quorbix2”.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>&quot;Speler1&quot; en &quot;Speler2&quot; kun je veranderen in jullie echte namen: typ ze gewoon in de velden...</translation>
+        <translation>“Speler1” en “Speler2” kun je veranderen in jullie echte namen: typ ze gewoon in de velden…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Kies de toetsen die de spelers moeten
 indrukken om aan te geven dat een getal
-een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
+een goede oplossing is. Toetsen: A–Z of 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -327,20 +327,20 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
-        <translation>Zoek tussen de getallen die verschijnen de getallen die deelbaar zijn door de gegeven deler!</translation>
+        <translation>Zoek de getallen die deelbaar zijn door de deler!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Zoek tussen de getallen die verschijnen de getallen die deelbaar zijn door de gegeven deler als je er een gegeven getal bij optelt!</translation>
+        <translation>Zoek de getallen die deelbaar zijn door de deler als je het optelgetal erbij optelt!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Zoek tussen de getallen die verschijnen de getallen die deelbaar zijn door de gegeven deler als je er een gegeven getal van aftrekt!</translation>
+        <translation>Zoek de getallen die deelbaar zijn door de deler als je het aftrekgetal ervan aftrekt!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Kies een getal met je antwoordtoets; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Kies een getal met je antwoordtoets; %1: “%2”, %3: “%4”.</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -360,11 +360,11 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Speler1</translation>
+        <translation>Speler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Speler2</translation>
+        <translation>Speler 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -466,15 +466,15 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 sec</translation>
+        <translation>   1 seconde</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 sec</translation>
+        <translation>   2 seconden</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 sec</translation>
+        <translation>   5 seconden</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Spelertoetsen ...</translation>
+        <translation>Spelertoetsen…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -499,7 +499,7 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Over Quorbix2</translation>
     </message>
     <message>
         <source>Invalid settings</source>
@@ -511,7 +511,7 @@ een goede oplossing is. Toetsen: A-Z of 0-9.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>Over &quot;Quorbix2&quot;</translation>
+        <translation>Over “Quorbix2”</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

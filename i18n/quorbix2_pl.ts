@@ -6,17 +6,17 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; to gra matematyczna dla 2 graczy o dzieleniu i dzielnikach. Celem gry jest znalezienie tych liczb, które (czasem zmienione przez dodanie lub odjęcie podanej liczby; patrz niżej) dzielą się przez pokazany dzielnik (liczba X jest dzielnikiem liczby Y, jeśli Y/X jest liczbą całkowitą; np. liczby podzielne przez 4: 4, 8, 12, 16...).</translation>
+        <translation>„Quorbix2” to gra matematyczna dla 2 graczy o dzieleniu i dzielnikach. Celem gry jest znalezienie tych liczb, które (czasem po dodaniu lub odjęciu podanej liczby; patrz niżej) dzielą się przez pokazany dzielnik (liczba X jest dzielnikiem liczby Y, jeśli Y/X jest liczbą całkowitą; na przykład liczby podzielne przez 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Po naciśnięciu &quot;Start&quot; przez pewien czas widać liczbę razem z dzielnikiem (i liczbą do dodania lub odjęcia, jeśli jest). Gracze mogą teraz nacisnąć &quot;swój&quot; klawisz (domyślnie: &quot;Y&quot; – Gracz1, &quot;M&quot; – Gracz2). Jeśli pokazana liczba (czasem zmieniona przez dodanie lub odjęcie podanej liczby) naprawdę jest rozwiązaniem dla podanego dzielnika, punkt dostaje gracz, który pierwszy nacisnął swój klawisz (jeśli liczba nie jest rozwiązaniem, gracz dostaje karę).</translation>
+        <translation>Po naciśnięciu „Start” przez pewien czas widać liczbę razem z dzielnikiem (i ze składnikiem lub odjemnikiem, jeśli jest). Gracze mogą teraz nacisnąć „swój” klawisz (domyślnie: „Y” – Gracz1, „M” – Gracz2). Jeśli pokazana liczba (czasem po dodaniu składnika lub odjęciu odjemnika) naprawdę jest rozwiązaniem dla podanego dzielnika, punkt dostaje gracz, który pierwszy nacisnął swój klawisz (jeśli liczba nie jest rozwiązaniem, gracz dostaje karę).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menu &quot;Gra&quot;</translation>
+        <translation>Menu „Gra”</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Zaczyna nową grę &quot;prostą&quot;. W tej grze musisz znaleźć liczby, które dzielą się przez pokazany dzielnik. Np. dla dzielnika = 6: 12, 24 i 48 są rozwiązaniami; 21, 28 i 45 nie są.</translation>
+        <translation>Zaczyna nową grę „prostą”. W tej grze musisz znaleźć liczby, które dzielą się przez pokazany dzielnik. Na przykład dla dzielnika 6: 12, 24 i 48 są rozwiązaniami; 21, 28 i 45 nie są.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Zaczyna nową grę &quot;z dodawaniem&quot;. W tej grze musisz znaleźć liczby, które po dodaniu liczby pokazanej w polu &quot;Liczba dodawana&quot; dzielą się przez pokazany dzielnik. Np. dla dzielnika = 6 i liczby do dodania = 2: 10, 22 i 46 są rozwiązaniami (10 + 2 = 12 dzieli się przez 6, tak samo jak 22 + 2 i 46 + 2).</translation>
+        <translation>Zaczyna nową grę „z dodawaniem”. W tej grze musisz znaleźć liczby, które po dodaniu liczby pokazanej w polu „Składnik” dzielą się przez pokazany dzielnik. Na przykład dla dzielnika 6 i składnika 2: 10, 22 i 46 są rozwiązaniami (10 + 2 = 12 dzieli się przez 6, tak samo jak 22 + 2 i 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Zaczyna nową grę &quot;z odejmowaniem&quot;. W tej grze musisz znaleźć liczby, które po odjęciu liczby pokazanej w polu &quot;Liczba do odjęcia&quot; dzielą się przez pokazany dzielnik. Np. dla dzielnika = 6 i liczby do odjęcia = 2: 14, 26 i 50 są rozwiązaniami (14 - 2 = 12 dzieli się przez 6, tak samo jak 26 - 2 i 50 - 2).</translation>
+        <translation>Zaczyna nową grę „z odejmowaniem”. W tej grze musisz znaleźć liczby, które po odjęciu liczby pokazanej w polu „Odjemnik” dzielą się przez pokazany dzielnik. Na przykład dla dzielnika 6 i odjemnika 2: 14, 26 i 50 są rozwiązaniami (14 - 2 = 12 dzieli się przez 6, tak samo jak 26 - 2 i 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menu &quot;Ustawienia&quot;</translation>
+        <translation>Menu „Ustawienia”</translation>
     </message>
     <message>
         <source>====================</source>
@@ -96,67 +96,67 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Uwaga: po zmianie ustawień (oprócz animacji, kary i klawiszy graczy) musisz zacząć nową grę, żeby zmiany zaczęły działać!</translation>
+        <translation>Uwaga: po zmianie ustawień (oprócz „Animuj liczby”, „Podwójna kara” i „Klawisze graczy”) musisz zacząć nową grę, żeby zmiany zaczęły działać!</translation>
     </message>
     <message>
         <source>Max. number</source>
         <comment>help line 30</comment>
-        <translation>Maks. liczba</translation>
+        <translation>Największa liczba</translation>
     </message>
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Wybierz największą wartość pokazywanych liczb. Do gry &quot;łatwej&quot; wybierz 100 (domyślnie), do gry &quot;trudnej&quot; wybierz 1000.</translation>
+        <translation>Wybierz największą wartość pokazywanych liczb. Do gry „łatwej” wybierz 100 (domyślnie), do gry „trudnej” wybierz 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
         <comment>help line 34</comment>
-        <translation>Maks. dzielnik</translation>
+        <translation>Największy dzielnik</translation>
     </message>
     <message>
         <source>------------</source>
         <comment>help line 35</comment>
-        <translation>--------------</translation>
+        <translation>-------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Wybierz największą wartość dzielnika. To kolejna opcja, która mocno wpływa na trudność gry. Przy maksymalnym dzielniku = 10 (domyślnie) odpowiedź jest dość łatwo znaleźć (przynajmniej gdy maksymalna liczba to 100); przy maksymalnym dzielniku = 100 i maksymalnej liczbie = 1000 gra może być naprawdę trudna dla większości graczy (czy 187 dzieli się przez 17? czy 274 dzieli się przez 21?). Uwaga: przy maks. liczbie = 100 maks. dzielnik można ustawić tylko na 10 lub 20.</translation>
+        <translation>Wybierz największą wartość dzielnika. To kolejna opcja, która mocno wpływa na trudność gry. Przy największym dzielniku 10 (domyślnie) odpowiedź jest dość łatwo znaleźć (przynajmniej gdy największa liczba to 100); przy największym dzielniku 100 i największej liczbie 1000 gra może być naprawdę trudna dla większości graczy (czy 187 dzieli się przez 17? czy 274 dzieli się przez 21?). Uwaga: gdy największa liczba to 100, największy dzielnik można ustawić tylko na 10 lub 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
         <comment>help line 38</comment>
-        <translation>Wykluczenia</translation>
+        <translation>Wykluczone dzielniki</translation>
     </message>
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>-----------</translation>
+        <translation>--------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Wyklucz jedną lub kilka z podanych liczb (2, 5, 10, 20, 25, 50, 100), żeby nie były używane jako dzielniki (wykluczone dzielniki są na liście zaznaczone &quot;ptaszkiem&quot;). Tę opcję dodano, żeby uniknąć &quot;zbyt łatwych&quot; rozwiązań (szukanie liczb podzielnych przez 2 lub 10 naprawdę nie jest trudne...).</translation>
+        <translation>Wyklucz jedną lub kilka z podanych liczb (2, 5, 10, 20, 25, 50, 100), żeby nie były używane jako dzielniki (wykluczone dzielniki są na liście zaznaczone „ptaszkiem”). Tę opcję dodano, żeby uniknąć „zbyt łatwych” rozwiązań (szukanie liczb podzielnych przez 2 lub 10 naprawdę nie jest trudne…).</translation>
     </message>
     <message>
         <source>Max. time</source>
         <comment>help line 42</comment>
-        <translation>Maks. czas</translation>
+        <translation>Czas pokazywania</translation>
     </message>
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>----------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Wybierz najdłuższy czas, przez jaki widać liczbę (razem z dzielnikiem i, jeśli jest, z liczbą do dodania lub odjęcia). Możliwe wartości to 1 sek., 2 sek. i 5 sek.</translation>
+        <translation>Wybierz najdłuższy czas, przez jaki widać liczbę (razem z dzielnikiem i, jeśli jest, ze składnikiem lub odjemnikiem). Możesz wybrać 1, 2 lub 5 sekund.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -191,22 +191,22 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Klawisze graczy...</translation>
+        <translation>Klawisze graczy…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>------------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Wybierz klawisze, które gracze muszą naciskać, żeby zareagować, czyli dać znać, że widoczna liczba jest rozwiązaniem dla widocznego dzielnika (i liczby do dodania lub odjęcia, jeśli jest). Klawisze muszą być literami (wielkość liter nie ma znaczenia) lub cyframi. Domyślnie: Gracz1: &quot;Y&quot;, Gracz2: &quot;M&quot;.</translation>
+        <translation>Wybierz klawisze, które gracze muszą naciskać, żeby zareagować, czyli dać znać, że widoczna liczba jest rozwiązaniem dla widocznego dzielnika (i składnika lub odjemnika, jeśli jest). Klawisze muszą być literami (wielkość liter nie ma znaczenia) lub cyframi. Domyślnie: Gracz1: „Y”, Gracz2: „M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menu &quot;Pomoc&quot;</translation>
+        <translation>Menu „Pomoc”</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Wyświetla pomoc: jak używać programu &quot;Quorbix2&quot; (ten tekst).</translation>
+        <translation>Wyświetla ten tekst pomocy: jak używać programu „Quorbix2”.</translation>
     </message>
     <message>
         <source>About</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Wyświetla informacje o wersji, autorze i dacie napisania programu &quot;Quorbix2&quot;.</translation>
+        <translation>Wyświetla informacje o wersji, autorze i dacie napisania programu „Quorbix2”.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>&quot;Gracz1&quot; i &quot;Gracz2&quot; możesz zmienić na swoje prawdziwe imiona, po prostu wpisując je w odpowiednich polach...</translation>
+        <translation>„Gracz1” i „Gracz2” możesz zmienić na swoje prawdziwe imiona, po prostu wpisując je w odpowiednich polach…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -284,7 +284,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Wybierz klawisze, które gracze będą
 naciskać, by pokazać, że liczba jest
-dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
+dobrym rozwiązaniem. Klawisze: A–Z lub 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -311,7 +311,7 @@ dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
     <name>TfQuorbix2</name>
     <message>
         <source>Quorbix2: Maths game for 2 players</source>
-        <translation>Quorbix2: Gra matematyczna dla 2 graczy</translation>
+        <translation>Quorbix2: gra matematyczna dla 2 graczy</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
@@ -331,32 +331,32 @@ dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Wśród pokazanych liczb znajdź te, które po dodaniu podanej liczby dzielą się przez podany dzielnik!</translation>
+        <translation>Wśród pokazanych liczb znajdź te, które po dodaniu składnika dzielą się przez dzielnik!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Wśród pokazanych liczb znajdź te, które po odjęciu podanej liczby dzielą się przez podany dzielnik!</translation>
+        <translation>Wśród pokazanych liczb znajdź te, które po odjęciu odjemnika dzielą się przez dzielnik!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Aby wybrać liczbę, naciśnij swój klawisz; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Aby wybrać liczbę, naciśnij swój klawisz; %1: „%2”, %3: „%4”.</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation>Dzieln.</translation>
+        <translation>Dzielnik</translation>
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Liczba działania</translation>
+        <translation>Druga liczba</translation>
     </message>
     <message>
         <source>Addition number</source>
-        <translation>Liczba dodawana</translation>
+        <translation>Składnik</translation>
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Liczba do odjęcia</translation>
+        <translation>Odjemnik</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -450,31 +450,31 @@ dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
     </message>
     <message>
         <source>Max. number</source>
-        <translation>Maks. liczba</translation>
+        <translation>Największa liczba</translation>
     </message>
     <message>
         <source>Max. divider</source>
-        <translation>Maks. dzielnik</translation>
+        <translation>Największy dzielnik</translation>
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>Wykluczenia</translation>
+        <translation>Wykluczone dzielniki</translation>
     </message>
     <message>
         <source>Max. time</source>
-        <translation>Maks. czas</translation>
+        <translation>Czas pokazywania</translation>
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 sek.</translation>
+        <translation>   1 sekunda</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 sek.</translation>
+        <translation>   2 sekundy</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 sek.</translation>
+        <translation>   5 sekund</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Klawisze graczy ...</translation>
+        <translation>Klawisze graczy…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -507,11 +507,11 @@ dobrym rozwiązaniem. Klawisze: A-Z lub 0-9.</translation>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>Obecnej wartości maks. dzielnika nie można użyć, gdy maks. liczba = 100! Maks. dzielnik zostanie ustawiony na 20.</translation>
+        <translation>Obecnej wartości największego dzielnika nie można użyć, gdy największa liczba to 100! Największy dzielnik zostanie ustawiony na 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>O programie &quot;Quorbix2&quot;</translation>
+        <translation>O programie „Quorbix2”</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>

@@ -195,6 +195,16 @@ def main():
             failed = True
         tables.append((lang, table))
 
+    # A language given only by regions (pt_BR, pt_PT) also gets the bare
+    # language key from its first region, as the program's choice does, so
+    # that a desktop in one of the other regions does not fall back to English.
+    named = {lang for lang, _ in tables}
+    for i, (lang, table) in enumerate(list(tables)):
+        base = lang.split("_")[0]
+        if base != lang and base not in named:
+            named.add(base)
+            tables.insert(tables.index((lang, table)), (base, table))
+
     fill_desktop(os.path.join(args.root, "data", "io.github.quorbix.Quorbix2.desktop"), tables)
     fill_metainfo(os.path.join(args.root, "data", "io.github.quorbix.Quorbix2.metainfo.xml"), strings, tables)
     return 1 if failed else 0

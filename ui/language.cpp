@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace language {
@@ -50,13 +51,26 @@ const QStringList& available()
 QString choose(const QStringList& uiLanguages)
 {
     for (const QString& entry : uiLanguages) {
-        // "pt-BR", "pt_BR.UTF-8", "sr-Latn-RS": the language is the first part.
-        const QString lang = entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0)
-                                 .section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
+        // "pt-BR", "pt_BR.UTF-8", "sr-Latn-RS": the language comes first, a
+        // script has four letters, a region two letters or three digits.
+        const QStringList parts = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0)
+                                      .split(QRegularExpression(QStringLiteral("[-_]")));
+        const QString lang = parts.value(0).toLower();
         if (lang == QLatin1String("en") || lang == QLatin1String("c") || lang == QLatin1String("posix"))
             return {};
-        if (available().contains(lang))
-            return lang;
+        QString region;
+        for (qsizetype i = 1; i < parts.size() && region.isEmpty(); ++i) {
+            if (parts[i].size() == 2 || (parts[i].size() == 3 && parts[i][0].isDigit()))
+                region = parts[i].toUpper();
+        }
+        // A catalogue of the region itself, else the language's first one:
+        // the list names the variant that a region without its own gets.
+        if (!region.isEmpty() && available().contains(lang + QLatin1Char('_') + region))
+            return lang + QLatin1Char('_') + region;
+        for (const QString& catalogue : available()) {
+            if (catalogue.section(QLatin1Char('_'), 0, 0) == lang)
+                return catalogue;
+        }
     }
     return {};
 }

@@ -5,14 +5,16 @@
 
 namespace language {
 
-// The languages the program has a catalogue for, besides English, which is
-// the source and needs none.
+// The catalogues the program has, besides English, which is the source and
+// needs none: a language ("de") or a language of a region ("pt_BR").
 const QStringList& available();
 
 // The catalogue for the first of the preferred languages (as
 // QLocale::uiLanguages gives them, most preferred first) that the program
-// speaks: "de" for "de-DE", "pt" for "pt-BR". Empty means English, also when
-// English, C or POSIX comes first or nothing is known.
+// speaks: "de" for "de-DE"; a catalogue of a region ("pt_PT") for that
+// region, and the language's first catalogue in available() for the others
+// ("pt_BR" for "pt-AO" and "pt"). Empty means English, also when English, C
+// or POSIX comes first or nothing is known.
 QString choose(const QStringList& uiLanguages);
 
 // Installs the catalogues of a language, the program's own and Qt's for the

@@ -57,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"de_DE", QLocale(QStringLiteral("de_DE")).uiLanguages(), QStringLiteral("de")},
     ChoiceCase{"de", QLocale(QStringLiteral("de")).uiLanguages(), QStringLiteral("de")},
     ChoiceCase{"fr_CA", QLocale(QStringLiteral("fr_CA")).uiLanguages(), QStringLiteral("fr")},
-    ChoiceCase{"pt_BR", QLocale(QStringLiteral("pt_BR")).uiLanguages(), QStringLiteral("pt")},
+    ChoiceCase{"pt_BR", QLocale(QStringLiteral("pt_BR")).uiLanguages(), QStringLiteral("pt_BR")},
+    ChoiceCase{"pt_PT", QLocale(QStringLiteral("pt_PT")).uiLanguages(), QStringLiteral("pt_PT")},
+    ChoiceCase{"pt", QLocale(QStringLiteral("pt")).uiLanguages(), QStringLiteral("pt_BR")},
+    ChoiceCase{"pt_AO", QLocale(QStringLiteral("pt_AO")).uiLanguages(), QStringLiteral("pt_BR")},
+    ChoiceCase{"PortugalAsLanguageVariable", {QStringLiteral("pt_PT.UTF-8")}, QStringLiteral("pt_PT")},
+    ChoiceCase{"PortugalWithScript", {QStringLiteral("pt-Latn-PT")}, QStringLiteral("pt_PT")},
+    ChoiceCase{"PortugalLowerCase", {QStringLiteral("pt-pt")}, QStringLiteral("pt_PT")},
+    ChoiceCase{"RegionWithoutCatalogueThenPortugal", {QStringLiteral("pt-MZ"), QStringLiteral("pt-PT")},
+               QStringLiteral("pt_BR")},
     ChoiceCase{"nl_BE", QLocale(QStringLiteral("nl_BE")).uiLanguages(), QStringLiteral("nl")},
     ChoiceCase{"es_MX", QLocale(QStringLiteral("es_MX")).uiLanguages(), QStringLiteral("es")},
     ChoiceCase{"it_CH", QLocale(QStringLiteral("it_CH")).uiLanguages(), QStringLiteral("it")},
@@ -201,18 +209,16 @@ TEST(LanguageUse, RefusesWhatItCannotSpeak)
 namespace {
 
 // Words a language shares with English, allowed to stay as they are.
-const QString Sec1 = QStringLiteral("   1 sec");
-const QString Sec2 = QStringLiteral("   2 sec");
-const QString Sec5 = QStringLiteral("   5 sec");
 const QString Ok = QStringLiteral("OK");
 const QString Start = QStringLiteral("Start");
 const QString Stop = QStringLiteral("Stop");
 const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("de"), {Start, Stop, Ok}},
     {QStringLiteral("fr"), {Ok}},
-    {QStringLiteral("it"), {Ok, Sec1, Sec2, Sec5}},
-    {QStringLiteral("pt"), {Ok}},
-    {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help"), Sec1, Sec2, Sec5}},
+    {QStringLiteral("it"), {Ok}},
+    {QStringLiteral("pt_BR"), {Ok}},
+    {QStringLiteral("pt_PT"), {Ok}},
+    {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help")}},
     {QStringLiteral("pl"), {Start, Stop, Ok}},
     {QStringLiteral("cs"), {Start, Stop, Ok}},
 };

@@ -1,22 +1,22 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt">
+<TS version="2.1" language="pt_PT">
 <context>
     <name>TfHelp</name>
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>&quot;Quorbix2&quot; é um jogo de matemática para 2 jogadores, sobre a divisão e os divisores. O objetivo do jogo é encontrar os números que (às vezes depois de lhes somar ou subtrair um número dado, o número da operação; ver abaixo) são divisíveis pelo número indicado (um número X é divisor de um número Y se Y/X for um número inteiro; por exemplo, números divisíveis por 4: 4, 8, 12, 16...).</translation>
+        <translation>«Quorbix2» é um jogo de matemática para 2 jogadores sobre a divisão e os divisores. O objetivo do jogo é encontrar os números que (às vezes depois de lhes somar ou subtrair outro número; vê abaixo) são divisíveis pelo divisor indicado (um número X é divisor de um número Y se Y/X for um número inteiro; por exemplo, números divisíveis por 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Depois de pressionar &quot;Começar&quot;, aparece durante algum tempo um número, junto com o divisor (e o número da operação, se houver). Os jogadores podem então pressionar a &quot;sua&quot; tecla (no início: &quot;Y&quot; para o Jogador1 e &quot;M&quot; para o Jogador2). Se o número mostrado (às vezes depois de somar ou subtrair o número da operação) for mesmo uma solução para o divisor dado, o jogador que pressionou a sua tecla primeiro ganha um ponto (se o número não for uma solução, o jogador perde pontos).</translation>
+        <translation>Depois de carregares em «Começar», aparece durante algum tempo um número, junto com o divisor (e a parcela ou o subtrativo, se houver). Os jogadores podem então carregar na «sua» tecla (no início: «Y» para o Jogador1 e «M» para o Jogador2). Se o número mostrado (depois de lhe somar a parcela ou subtrair o subtrativo, se houver) for mesmo uma solução para o divisor dado, o jogador que carregou primeiro na sua tecla ganha um ponto (se o número não for uma solução, o jogador perde pontos).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
         <comment>help line 05</comment>
-        <translation>Menu &quot;Jogo&quot;</translation>
+        <translation>Menu «Jogo»</translation>
     </message>
     <message>
         <source>================</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Começa um novo jogo &quot;simples&quot;. Neste tipo de jogo, é preciso encontrar números que são divisíveis pelo número indicado. Por exemplo, com divisor = 6: 12, 24 e 48 são soluções; 21, 28 e 45 não são.</translation>
+        <translation>Começa uma nova partida simples. Neste jogo, tens de encontrar números que são divisíveis pelo divisor indicado. Por exemplo, com divisor = 6: 12, 24 e 48 são soluções; 21, 28 e 45 não são.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Começa um novo jogo de &quot;adição&quot;. Neste tipo de jogo, é preciso encontrar números que, depois de lhes somar o número mostrado no campo &quot;Número a somar&quot;, são divisíveis pelo número indicado. Por exemplo, com divisor = 6 e número a somar = 2: 10, 22 e 46 são soluções (10 + 2 = 12 é divisível por 6, tal como 22 + 2 e 46 + 2).</translation>
+        <translation>Começa uma nova partida de adição. Neste jogo, tens de encontrar números que ficam divisíveis pelo divisor indicado depois de lhes somares o número mostrado no campo «Parcela». Por exemplo, com divisor = 6 e parcela = 2: 10, 22 e 46 são soluções (10 + 2 = 12 é divisível por 6, tal como 22 + 2 e 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Começa um novo jogo de &quot;subtração&quot;. Neste tipo de jogo, é preciso encontrar números que, depois de lhes tirar o número mostrado no campo &quot;Número a tirar&quot;, são divisíveis pelo número indicado. Por exemplo, com divisor = 6 e número a tirar = 2: 14, 26 e 50 são soluções (14 - 2 = 12 é divisível por 6, tal como 26 - 2 e 50 - 2).</translation>
+        <translation>Começa uma nova partida de subtração. Neste jogo, tens de encontrar números que ficam divisíveis pelo divisor indicado depois de lhes subtraíres o número mostrado no campo «Subtrativo». Por exemplo, com divisor = 6 e subtrativo = 2: 14, 26 e 50 são soluções (14 - 2 = 12 é divisível por 6, tal como 26 - 2 e 50 - 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -86,17 +86,17 @@
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>Menu &quot;Opções&quot;</translation>
+        <translation>Menu «Definições»</translation>
     </message>
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>=============</translation>
+        <translation>=================</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Atenção: depois de mudar as opções (exceto a animação, a penalização e as teclas dos jogadores), é preciso começar um novo jogo para que as mudanças tenham efeito!</translation>
+        <translation>Atenção: depois de mudares as definições (exceto «Animar números», «Penalização dupla» e «Teclas dos jogadores»), tens de começar uma nova partida para que as mudanças tenham efeito!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Escolha o valor máximo dos números mostrados. Para um jogo &quot;fácil&quot;, escolha 100 (valor inicial); para um jogo &quot;difícil&quot;, escolha 1000.</translation>
+        <translation>Escolhe o valor máximo dos números mostrados. Para um jogo «fácil», escolhe 100 (predefinido); para um jogo «difícil», escolhe 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -126,22 +126,22 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Escolha o valor máximo do divisor. É outra opção que muda muito a dificuldade do jogo. Com divisor máximo = 10 (valor inicial), a resposta é bastante fácil de encontrar (pelo menos se o número máximo for 100); com divisor máximo = 100 e número máximo = 1000, o jogo pode ficar muito difícil para a maioria dos jogadores (187 é divisível por 17? 274 é divisível por 21?). Atenção: com número máximo = 100, só é possível escolher 10 ou 20 para o divisor máximo.</translation>
+        <translation>Escolhe o valor máximo do divisor. Esta opção também muda muito a dificuldade do jogo. Com divisor máximo = 10 (predefinido), a resposta é bastante fácil de encontrar (pelo menos se o número máximo for 100); com divisor máximo = 100 e número máximo = 1000, o jogo pode ficar muito difícil para a maioria dos jogadores (187 é divisível por 17? 274 é divisível por 21?). Atenção: com número máximo = 100, só podes escolher 10 ou 20 para o divisor máximo.</translation>
     </message>
     <message>
         <source>Exclusions</source>
         <comment>help line 38</comment>
-        <translation>Exclusões</translation>
+        <translation>Divisores excluídos</translation>
     </message>
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>---------</translation>
+        <translation>-------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Exclui um ou mais dos números da lista (2, 5, 10, 20, 25, 50, 100), para que não sejam usados como divisores (os divisores excluídos aparecem marcados na lista). Esta opção foi adicionada para evitar soluções &quot;fáceis demais&quot; (encontrar números divisíveis por 2 ou por 10 não é nada difícil...).</translation>
+        <translation>Exclui um ou mais números da lista (2, 5, 10, 20, 25, 50, 100), para que não sejam usados como divisores (os divisores excluídos aparecem assinalados). Esta opção existe para evitar soluções «fáceis demais» (encontrar números divisíveis por 2 ou por 10 não é nada difícil…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Escolha o tempo máximo durante o qual o número (com o seu divisor e, se houver, o número da operação) fica visível. Os valores possíveis são 1 seg, 2 seg e 5 seg.</translation>
+        <translation>Escolhe durante quanto tempo, no máximo, o número fica no ecrã (com o seu divisor e, se houver, a parcela ou o subtrativo). Podes escolher 1, 2 ou 5 segundos.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Normalmente, os pontos contam assim: +1 por cada resposta certa (tecla pressionada), -1 por cada resposta errada. Se esta opção estiver marcada, uma resposta errada vale -2.</translation>
+        <translation>Normalmente, os pontos contam-se assim: +1 por cada resposta certa (tecla premida), -1 por cada resposta errada. Se esta opção estiver assinalada, uma resposta errada vale -2.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -186,27 +186,27 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>Os números aparecem em cima de formas coloridas, que se movem dentro da caixa onde aparecem. Se você não gostar disso, ou se assim for difícil demais ler o número rapidamente, desmarque esta opção.</translation>
+        <translation>Os números aparecem em cima de formas coloridas, que se movem dentro da caixa. Se não gostares disso, ou se assim te for difícil ler o número depressa, desliga esta opção.</translation>
     </message>
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>Teclas dos jogadores...</translation>
+        <translation>Teclas dos jogadores…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>-----------------------</translation>
+        <translation>---------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Escolha as teclas do teclado que os jogadores devem pressionar para reagir, ou seja, para indicar que o número mostrado é uma solução para o divisor (e o número da operação, se houver) mostrado. As teclas devem ser letras (maiúsculas ou minúsculas, tanto faz) ou números. Valores iniciais: Jogador1: &quot;Y&quot;, Jogador2: &quot;M&quot;.</translation>
+        <translation>Escolhe as teclas que os jogadores têm de premir para responder, ou seja, para indicar que o número mostrado é uma solução para o divisor mostrado (e para a parcela ou o subtrativo, se houver). As teclas têm de ser letras (maiúsculas ou minúsculas, tanto faz) ou algarismos. Predefinição: Jogador1: «Y», Jogador2: «M».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
         <comment>help line 58</comment>
-        <translation>Menu &quot;Ajuda&quot;</translation>
+        <translation>Menu «Ajuda»</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -226,22 +226,22 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Mostra a ajuda sobre como usar o programa &quot;Quorbix2&quot; (este texto).</translation>
+        <translation>Mostra esta ajuda sobre como usar o programa «Quorbix2».</translation>
     </message>
     <message>
         <source>About</source>
         <comment>help line 65</comment>
-        <translation>Sobre</translation>
+        <translation>Acerca do Quorbix2</translation>
     </message>
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>-----</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Mostra a versão, o autor e a data do programa &quot;Quorbix2&quot;.</translation>
+        <translation>Mostra a versão, o autor e a data do programa «Quorbix2».</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>&quot;Jogador1&quot; e &quot;Jogador2&quot; podem ser trocados pelos nomes verdadeiros dos jogadores: basta escrevê-los nos campos correspondentes...</translation>
+        <translation>Podem trocar «Jogador1» e «Jogador2» pelos vossos nomes verdadeiros: basta escrevê-los nos campos correspondentes…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -282,9 +282,9 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>Escolha as teclas do teclado que os jogadores
-vão pressionar para indicar que um número
-é uma solução certa. Teclas: A-Z ou 0-9.</translation>
+        <translation>Escolhe as teclas que os jogadores vão
+premir para indicar que um número é
+uma solução certa. Teclas: A–Z ou 0–9.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -296,15 +296,15 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>Opções inválidas</translation>
+        <translation>Definições inválidas</translation>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>As teclas dos jogadores devem ser letras ou números!</translation>
+        <translation>As teclas dos jogadores têm de ser letras ou algarismos!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
-        <translation>As teclas dos jogadores devem ser diferentes uma da outra!</translation>
+        <translation>As teclas dos dois jogadores têm de ser diferentes!</translation>
     </message>
 </context>
 <context>
@@ -327,20 +327,20 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
-        <translation>Entre os números que aparecem, encontre os que são divisíveis pelo divisor dado!</translation>
+        <translation>Entre os números que aparecem, encontra os que são divisíveis pelo divisor!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Entre os números que aparecem, encontre os que, somados a um número dado, são divisíveis pelo divisor dado!</translation>
+        <translation>Entre os números que aparecem, encontra os que ficam divisíveis pelo divisor quando lhes somas a parcela!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Entre os números que aparecem, encontre os que, menos um número dado, são divisíveis pelo divisor dado!</translation>
+        <translation>Entre os números que aparecem, encontra os que ficam divisíveis pelo divisor quando lhes subtrais o subtrativo!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Para escolher um número, use a sua tecla; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</translation>
+        <translation>Escolhe um número com a tua tecla; %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -348,23 +348,23 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Operation number</source>
-        <translation>Valor da operação</translation>
+        <translation>Segundo número</translation>
     </message>
     <message>
         <source>Addition number</source>
-        <translation>Número a somar</translation>
+        <translation>Parcela</translation>
     </message>
     <message>
         <source>Subtraction number</source>
-        <translation>Número a tirar</translation>
+        <translation>Subtrativo</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jog. 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jog. 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>Player1</source>
@@ -418,7 +418,7 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Press your answer key if this number is a solution</source>
-        <translation>Pressione a sua tecla de resposta se este número for uma solução</translation>
+        <translation>Carrega na tua tecla de resposta se este número for uma solução</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -446,7 +446,7 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Settings</source>
-        <translation>Opções</translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -458,7 +458,7 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>Exclusões</translation>
+        <translation>Divisores excluídos</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -466,15 +466,15 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>   1 sec</source>
-        <translation>   1 seg</translation>
+        <translation>   1 segundo</translation>
     </message>
     <message>
         <source>   2 sec</source>
-        <translation>   2 seg</translation>
+        <translation>   2 segundos</translation>
     </message>
     <message>
         <source>   5 sec</source>
-        <translation>   5 seg</translation>
+        <translation>   5 segundos</translation>
     </message>
     <message>
         <source>Double penalty</source>
@@ -486,7 +486,7 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>Teclas dos jogadores ...</translation>
+        <translation>Teclas dos jogadores…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -499,26 +499,26 @@ vão pressionar para indicar que um número
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Acerca do Quorbix2</translation>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>Opções inválidas</translation>
+        <translation>Definições inválidas</translation>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>O valor atual do divisor máximo não pode ser usado com número máximo = 100! O divisor máximo vai passar a ser 20.</translation>
+        <translation>O valor atual do divisor máximo não pode ser usado com número máximo = 100! O divisor máximo vai voltar a ser 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>Sobre &quot;Quorbix2&quot;</translation>
+        <translation>Acerca do «Quorbix2»</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
-        <translation>Jogo de matemática para 2 jogadores: encontre números divisíveis por um divisor dado.<byte value="xd"/>
+        <translation>Jogo de matemática para 2 jogadores: encontra números divisíveis por um divisor dado.<byte value="xd"/>
 <byte value="xd"/>
 Versão 1.0, fevereiro de 2019, escrito pelos programadores do Quorbix2.</translation>
     </message>
