@@ -77,6 +77,7 @@ public:
     std::function<void(char32_t)> onKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +88,9 @@ private:
 
     void fireActivate();
     void layoutFrame();
+    // The menu bar's height and the texts' boxes follow the fonts, style and
+    // screen of the moment; the client area and the named places stay.
+    void relayout();
     int menuBarHeight() const;
 
     QWidget* client_;

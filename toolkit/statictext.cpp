@@ -1,5 +1,6 @@
 #include "toolkit/statictext.h"
 
+#include <QEvent>
 #include <QPalette>
 
 namespace tk {
@@ -16,12 +17,32 @@ StaticText::StaticText(QWidget* parent, const QString& name)
 
 void StaticText::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    box_.setNamed(this, QRect(left, top, width, height));
+    refit();
 }
 
 void StaticText::setCaption(const QString& caption)
 {
     setText(caption);
+    refit();
+}
+
+void StaticText::refit()
+{
+    box_.place(this, text(), alignment(), fontPixels_);
+}
+
+void StaticText::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void StaticText::showEvent(QShowEvent* event)
+{
+    refit();
+    QLabel::showEvent(event);
 }
 
 QString StaticText::caption() const
@@ -39,6 +60,7 @@ void StaticText::setColor(const QColor& textColor)
 
 void StaticText::setFont(int pixels, bool bold, bool underline)
 {
+    fontPixels_ = pixels;
     QFont f = font();
     f.setPixelSize(pixels);
     f.setBold(bold);
