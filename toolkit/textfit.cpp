@@ -119,6 +119,15 @@ int leadingOverhang(const QFont& font, const QString& text)
     return int(std::ceil(overhang));
 }
 
+// How far accents of the first line rise above the line's top (a háček
+// over a capital in some faces), which a box aligned to its top cuts.
+int topOverhang(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const QString first = text.section(QLatin1Char('\n'), 0, 0);
+    return first.isEmpty() ? 0 : std::max(0, int(std::ceil(-metrics.tightBoundingRect(first).top() - metrics.ascent())));
+}
+
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment)
 {
     control->setProperty(NamedBoxProperty, named);
@@ -139,7 +148,10 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     // A glyph that reaches back before the line's start (the hook of a J in
     // some faces) is cut by the leading edge of a box aligned to it.
     const int overhang = side == GrowSide::Trailing && !text.isEmpty() ? leadingOverhang(control->font(), text) : 0;
-    if (needed <= named.width() && neededHeight <= named.height() && overhang == 0) {
+    const int above = verticalSide(alignment) == GrowSide::Trailing && !text.isEmpty()
+        ? topOverhang(control->font(), text)
+        : 0;
+    if (needed <= named.width() && neededHeight <= named.height() && overhang == 0 && above == 0) {
         control->setGeometry(QStyle::visualRect(direction, area, named));
         return true;
     }
@@ -155,17 +167,22 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     const QRect before = grownBox(named, named.width() + overhang, GrowSide::Leading, others, area);
     const int margin = named.left() - before.left();
     const QRect wider = grownBox(before, needed + margin, side, others, area);
+    // Heights by the same rule, rows taken for columns.
     QList<QRect> othersTransposed;
     for (const QRect& other : others)
         othersTransposed.append(transposed(other));
-    const QRect grown = transposed(grownBox(transposed(wider), neededHeight, verticalSide(alignment), othersTransposed,
-                                            transposed(area)));
+    const QRect higher = transposed(grownBox(transposed(wider), wider.height() + above, GrowSide::Leading,
+                                             othersTransposed, transposed(area)));
+    const int marginTop = wider.top() - higher.top();
+    const QRect grown = transposed(grownBox(transposed(higher), neededHeight + marginTop, verticalSide(alignment),
+                                            othersTransposed, transposed(area)));
     control->setGeometry(QStyle::visualRect(direction, area, grown));
     if (direction == Qt::RightToLeft)
-        control->setContentsMargins(0, 0, margin, 0);
+        control->setContentsMargins(0, marginTop, margin, 0);
     else
-        control->setContentsMargins(margin, 0, 0, 0);
-    return needed + margin <= grown.width() && neededHeight <= grown.height() && margin == overhang;
+        control->setContentsMargins(margin, marginTop, 0, 0);
+    return needed + margin <= grown.width() && neededHeight + marginTop <= grown.height() && margin == overhang
+        && marginTop == above;
 }
 
 QRect TextBox::shown(const QWidget* control, const QRect& logical)
