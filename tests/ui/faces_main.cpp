@@ -93,6 +93,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FAMILY FACE-FILE... [-- gtest options]\n", argv[0]);
         return 2;
     }
+    for (const QString& face : faces) {
+        if (!QFileInfo(face).isAbsolute() || !QFile::exists(face)) {
+            std::fprintf(stderr, "the face %s is not installed (scripts/setup installs it)\n", qPrintable(face));
+            return 1;
+        }
+    }
     int gtestArgc = int(gtestArgs.size());
     testing::InitGoogleTest(&gtestArgc, gtestArgs.data());
     if (GTEST_FLAG_GET(filter) == "*")
