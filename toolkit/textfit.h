@@ -13,7 +13,9 @@ namespace tk {
 // A window names each text's box as it was designed, for one face and one
 // language. A text that needs more room takes it from the free space on the
 // side its alignment does not hold it to, up to the next control and never
-// over one; a box that fits stays exactly as named.
+// over one; a box that fits stays exactly as named. Heights follow the same
+// rule, and ink that reaches before a line's start or above its top gets
+// room there while the text itself stays where it starts.
 
 // Sides in reading order: leading is where a line starts, so a mirrored
 // window grows its texts the same way.
@@ -34,6 +36,8 @@ int textWidth(const QFont& font, const QString& text);
 // Gives control the box it needs for text among its siblings, and remembers
 // the named box, which is also what the siblings' own growth stops at.
 // Returns whether the text has all the room it needs there.
+// Sets the control's contents margins; the fitted controls have none of
+// their own.
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment);
 
 // The named box of one text control and the box it was placed in last.
