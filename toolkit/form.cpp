@@ -1,8 +1,11 @@
 #include "toolkit/form.h"
 
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 #include "toolkit/mainmenu.h"
+#include "toolkit/memo.h"
 #include "toolkit/screenfit.h"
+#include "toolkit/statictext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -62,6 +65,15 @@ protected:
     {
         QMenuBar::actionEvent(event);
         changed_();
+    }
+
+    // A bar left at the height of an earlier font or style has no room for
+    // its items and hides them all behind its extension button.
+    void changeEvent(QEvent* event) override
+    {
+        QMenuBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            changed_();
     }
 
 private:
@@ -190,6 +202,41 @@ void Form::layoutFrame()
     } else {
         setFixedSize(frameSize);
     }
+}
+
+void Form::relayout()
+{
+    // The frame is laid out again only for a bar of another height, so that
+    // a window the user resized keeps its size otherwise.
+    if (menuBarHeight() != client_->y())
+        layoutFrame();
+    for (QWidget* child : client_->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<Label*>(child))
+            label->refit();
+        else if (auto* text = qobject_cast<StaticText*>(child))
+            text->refit();
+        else if (auto* memo = qobject_cast<Memo*>(child))
+            memo->fitText();
+    }
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::LayoutRequest:
+        relayout();
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 void Form::resizeEvent(QResizeEvent* event)

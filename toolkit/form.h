@@ -78,6 +78,7 @@ public:
     std::function<void(char32_t)> onKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +91,9 @@ private:
     // Makes the main form the owner of this window on the desktop.
     void belongToMainForm();
     void layoutFrame();
+    // The menu bar's height and the texts' boxes follow the fonts, style and
+    // screen of the moment; the client area and the named places stay.
+    void relayout();
     int menuBarHeight() const;
 
     QWidget* client_;

@@ -3,6 +3,7 @@
 #include "toolkit/widgetstyle.h"
 
 #include <QAccessible>
+#include <QEvent>
 
 namespace tk {
 
@@ -17,7 +18,26 @@ Label::Label(QWidget* parent, const QString& name)
 
 void Label::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    box_.setNamed(this, QRect(left, top, width, height));
+    refit();
+}
+
+void Label::refit()
+{
+    box_.place(this, caption_, alignment(), fontPixels_);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void Label::showEvent(QShowEvent* event)
+{
+    refit();
+    QLabel::showEvent(event);
 }
 
 void Label::setCaption(const QString& caption)
@@ -51,10 +71,12 @@ void Label::showCaption()
     // makes no shortcut. Qt's accessibility takes the doubling off again
     // for the names it reads from the label.
     setText(buddy() ? QString(caption_).replace(QLatin1Char('&'), QLatin1String("&&")) : caption_);
+    refit();
 }
 
 void Label::setFontHeight(int pixels, bool bold)
 {
+    fontPixels_ = pixels;
     applyFontHeight(this, pixels, bold);
 }
 

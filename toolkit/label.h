@@ -1,11 +1,14 @@
 #pragma once
 
+#include "toolkit/textfit.h"
+
 #include <QLabel>
 #include <QString>
 
 namespace tk {
 
 // Plain one-line text at the top left of its bounds, on the form's background.
+// A caption wider than the bounds takes the free room beside them.
 class Label : public QLabel {
     Q_OBJECT
 
@@ -24,10 +27,19 @@ public:
     // keyboard shortcut.
     void setBuddy(QWidget* buddy);
 
+    // Places the label again for its caption in its font of now.
+    void refit();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCaption();
 
     QString caption_;
+    TextBox box_;
+    int fontPixels_ = 0;
 };
 
 } // namespace tk

@@ -3,6 +3,8 @@
 #include "toolkit/contrast.h"
 #include "toolkit/widgetstyle.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -34,6 +36,7 @@ void Memo::setBounds(int left, int top, int width, int height)
 
 void Memo::setFontHeight(int pixels, bool bold)
 {
+    fontPixels_ = pixels;
     applyFontHeight(this, pixels, bold);
 }
 
@@ -49,6 +52,7 @@ void Memo::setColor(const QColor& background)
 
 void Memo::setScrollBars(ScrollBars bars)
 {
+    bars_ = bars;
     switch (bars) {
     case ScrollBars::None:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,6 +86,7 @@ void Memo::addLine(const QString& line)
     cursor.insertText(line);
     hasLines_ = true;
     adding_ = false;
+    fitText();
 
     // A caret standing at the end would be pushed along by the insertion.
     if (textCursor().anchor() != anchor || textCursor().position() != position) {
@@ -118,6 +123,7 @@ void Memo::setLines(const QStringList& lines)
     }
     hasLines_ = !lines.isEmpty();
     adding_ = false;
+    fitText();
 }
 
 QStringList Memo::lines() const
@@ -128,6 +134,55 @@ QStringList Memo::lines() const
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         result.append(block.text());
     return result;
+}
+
+int Memo::textHeight() const
+{
+    QTextDocument* doc = document();
+    qreal height = doc->documentMargin();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        height += doc->documentLayout()->blockBoundingRect(block).height();
+    return int(height + 0.999);
+}
+
+void Memo::fitText()
+{
+    // Only a memo that cannot scroll hides what is below its edge; and the
+    // width it wraps at is known once it is shown.
+    if (bars_ != ScrollBars::None || fontPixels_ <= 0 || fitting_ || !isVisible())
+        return;
+    fitting_ = true;
+    // Smaller than this, the text would no longer read as the same line.
+    const int smallest = fontPixels_ * 3 / 4;
+    for (int pixels = fontPixels_;; --pixels) {
+        if (font().pixelSize() != pixels) {
+            QFont f = font();
+            f.setPixelSize(pixels);
+            setFont(f);
+        }
+        if (pixels <= smallest || textHeight() <= viewport()->height())
+            break;
+    }
+    fitting_ = false;
+}
+
+void Memo::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitText();
+}
+
+void Memo::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitText();
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    fitText();
 }
 
 int Memo::verticalScrollPosition() const

@@ -8,6 +8,8 @@
 namespace tk {
 
 // Multi-line text, wrapped at the widget's width, with a thin single border.
+// Without scroll bars, a text that the face of the moment would push below
+// the bottom edge is set in a smaller size, as large as still shows it whole.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -34,14 +36,28 @@ public:
     // An empty memo has no lines; one that got an empty line has one.
     QStringList lines() const;
 
+    // Sets the text in its own size again, or smaller where that would not
+    // show it whole.
+    void fitText();
+
     int verticalScrollPosition() const;
     void setVerticalScrollPosition(int position);
     int verticalScrollMaximum() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    int textHeight() const;
+
     // Tells "no lines" from "one empty line", which the document cannot.
     bool hasLines_ = false;
     bool adding_ = false;
+    ScrollBars bars_ = ScrollBars::AutoVertical;
+    int fontPixels_ = 0;
+    bool fitting_ = false;
 };
 
 } // namespace tk

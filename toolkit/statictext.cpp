@@ -2,6 +2,7 @@
 
 #include "toolkit/contrast.h"
 
+#include <QEvent>
 #include <QPalette>
 
 namespace tk {
@@ -18,12 +19,32 @@ StaticText::StaticText(QWidget* parent, const QString& name)
 
 void StaticText::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    box_.setNamed(this, QRect(left, top, width, height));
+    refit();
 }
 
 void StaticText::setCaption(const QString& caption)
 {
     setText(caption);
+    refit();
+}
+
+void StaticText::refit()
+{
+    box_.place(this, text(), alignment(), fontPixels_);
+}
+
+void StaticText::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void StaticText::showEvent(QShowEvent* event)
+{
+    refit();
+    QLabel::showEvent(event);
 }
 
 QString StaticText::caption() const
@@ -43,6 +64,7 @@ void StaticText::setBackdrop(const QColor& background)
 
 void StaticText::setFont(int pixels, bool bold, bool underline)
 {
+    fontPixels_ = pixels;
     QFont f = font();
     f.setPixelSize(pixels);
     f.setBold(bold);

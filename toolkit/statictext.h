@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/textfit.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -7,7 +9,8 @@
 namespace tk {
 
 // Text with its own colour and alignment on a transparent background, for
-// prominent messages laid over other controls.
+// prominent messages laid over other controls. A text wider than the bounds
+// takes the free room beside them.
 class StaticText : public QLabel {
     Q_OBJECT
 
@@ -29,6 +32,17 @@ public:
 
     // Whether the text itself is meant to be seen, whether or not its window is.
     bool isShown() const { return !isHidden(); }
+
+    // Places the text again for its caption in its font of now.
+    void refit();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TextBox box_;
+    int fontPixels_ = 0;
 };
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "windows_fixture.h"
 
+#include "support/textink.h"
+
 #include "ui/helptext.h"
 #include "ui/language.h"
 #include "ui/texts.h"
@@ -10,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -225,23 +228,28 @@ const std::map<QString, QSet<QString>> SharedWords = {
 
 // How a text must fit the control that shows it.
 enum class Fit {
-    None,     // window captions, menus, messages, names for screen readers
-    Left,     // one line from the left edge: no ink beyond the right edge
-    Centred,  // one line, centred: as wide as the control at most
-    Button,   // within the button's text area
-    Edit,     // within the edit field's text area
-    Memo,     // wrapped lines all inside the memo, no scrolling
-    Lines,    // fixed lines: each as wide as the control, all below each other
-    Cell,     // a score table cell, within its column
+    None,    // window captions, menus, messages, names for screen readers
+    Text,    // a label or static text: all its ink inside its box
+    Button,  // within the button's text area
+    Edit,    // within the edit field's text area
+    Memo,    // wrapped lines all inside the memo, no scrolling
+    Cell,    // a score table cell, within its column
+    BarItem, // a menu of the bar, shown in the bar itself
 };
 
+// A text as the player saw it, with what its fit is judged by, measured
+// while its control showed it: the game type and the play state change
+// what several controls show.
 struct Shown {
     std::string where;
     QString source;
     QString text;
     Fit fit = Fit::None;
-    QWidget* widget = nullptr;
-    int cellWidth = 0;
+    // A player's name in a field that scrolls or a cell that cuts it, as
+    // names have no length limit; only its label must show it whole.
+    bool name = false;
+    bool fits = true;
+    std::string measured;
 };
 
 bool isUnderline(const QString& line)
@@ -288,48 +296,141 @@ int wrappedLines(const tk::Memo* memo)
     return lines;
 }
 
+std::string describe(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+        + std::to_string(r.height());
+}
+
+std::string within(int needed, int room)
+{
+    return "needs " + std::to_string(needed) + " px of " + std::to_string(room);
+}
+
+// Measures how text shows in widget now.
+void measure(Shown& s, QWidget* widget)
+{
+    switch (s.fit) {
+    case Fit::None:
+        break;
+    case Fit::Text: {
+        auto* label = static_cast<QLabel*>(widget);
+        const LabelInk ink = labelInk(label, s.text);
+        s.fits = ink.whole;
+        s.measured = "ink at " + describe(ink.box) + " in a box of " + describe(label->geometry()) + " at "
+            + std::to_string(label->font().pixelSize()) + " px";
+        break;
+    }
+    case Fit::Button: {
+        const int needed = QFontMetrics(widget->font()).horizontalAdvance(s.text);
+        const int room = textArea(static_cast<tk::Button*>(widget));
+        s.fits = needed <= room;
+        s.measured = within(needed, room);
+        break;
+    }
+    case Fit::Edit: {
+        const int needed = QFontMetrics(widget->font()).horizontalAdvance(s.text);
+        const int room = textArea(static_cast<tk::Edit*>(widget));
+        s.fits = needed <= room;
+        s.measured = within(needed, room);
+        break;
+    }
+    case Fit::Memo: {
+        auto* memo = static_cast<tk::Memo*>(widget);
+        const int height = textHeight(memo);
+        s.fits = height <= memo->viewport()->height() && memo->verticalScrollMaximum() == 0;
+        s.measured = std::to_string(wrappedLines(memo)) + " lines, " + std::to_string(height) + " px high of "
+            + std::to_string(memo->viewport()->height()) + " at " + std::to_string(memo->font().pixelSize()) + " px";
+        break;
+    }
+    case Fit::Cell:
+        // Filled in by the collector, which knows the column.
+        break;
+    case Fit::BarItem: {
+        auto* bar = static_cast<QMenuBar*>(widget);
+        QAction* action = nullptr;
+        for (QAction* a : bar->actions()) {
+            if (a->text() == s.text)
+                action = a;
+        }
+        const QRect item = action ? bar->actionGeometry(action) : QRect();
+        auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        const bool hidden = extension && extension->isVisible();
+        s.fits = !item.isEmpty() && bar->rect().contains(item) && !hidden;
+        s.measured = "item " + describe(item) + " in a bar of " + describe(bar->rect())
+            + (hidden ? ", behind the extension button" : "");
+        break;
+    }
+    }
+}
+
+// Long names, twelve letters each, as players type them.
+const QString LongName1 = QStringLiteral("Konstantinos");
+const QString LongName2 = QStringLiteral("Christabelle");
+
+enum class Names { Default, Long };
+
+// What may change under the windows once they are shown.
+enum class Change {
+    None,
+    // The desktop's face, at a larger size, set for the whole application
+    // (as a platform theme does once the program runs).
+    ApplicationFont,
+};
+
 } // namespace
 
-class Translated : public Windows, public testing::WithParamInterface<QString> {
+// The three windows in one language, with what they showed collected.
+class LanguageWindows : public Windows {
 protected:
-    void SetUp() override
+    void SetUpIn(const QString& language, Names names = Names::Default, Change change = Change::None)
     {
-        ASSERT_TRUE(language::use(GetParam()));
+        lang_ = language;
+        names_ = names;
+        change_ = change;
+        ASSERT_TRUE(language::use(lang_));
         Windows::SetUp();
+        if (change_ == Change::ApplicationFont) {
+            QFont desktop(QStringLiteral("Sans Serif"));
+            desktop.setPixelSize(16);
+            QApplication::setFont(desktop);
+            // Posted layout requests run now; nothing waits for time to pass.
+            QCoreApplication::sendPostedEvents();
+        }
     }
 
     void TearDown() override
     {
         Windows::TearDown();
+        if (change_ != Change::None)
+            QApplication::setFont(appFont_);
         language::use(QString());
     }
 
-    QString lang() const { return GetParam(); }
+    QString lang() const { return lang_; }
 
-    void add(std::string where, const texts::Text& source, const QString& text, Fit fit = Fit::None,
-             QWidget* widget = nullptr)
+    Shown& add(std::string where, const QString& source, const QString& text, Fit fit = Fit::None,
+               QWidget* widget = nullptr)
     {
-        shown.push_back({std::move(where), source.english(), text, fit, widget, 0});
+        shown.push_back({std::move(where), source, text, fit, false, true, {}});
+        measure(shown.back(), widget);
+        return shown.back();
+    }
+
+    Shown& add(std::string where, const texts::Text& source, const QString& text, Fit fit = Fit::None,
+               QWidget* widget = nullptr)
+    {
+        return add(std::move(where), source.english(), text, fit, widget);
     }
 
     // The texts of the three windows, of every game type, of every state of
-    // the start button and of every message.
+    // the start button and of every message, each measured as it showed.
     void collect()
     {
         add("main caption", T::Caption, w->caption());
-        add("Label1", T::Player1Label, w->Label1->caption(), Fit::Left, w->Label1);
-        add("Label2", T::Player2Label, w->Label2->caption(), Fit::Left, w->Label2);
-        add("laDivider", T::Divider, w->laDivider->caption(), Fit::Left, w->laDivider);
-        add("edPlayer1", T::Player1Name, w->edPlayer1->text(), Fit::Edit, w->edPlayer1);
-        add("edPlayer2", T::Player2Name, w->edPlayer2->text(), Fit::Edit, w->edPlayer2);
-        const std::pair<int, int> cells[] = {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}};
-        const texts::Text* cellTexts[] = {&T::Correct, &T::False, &T::Score, &T::Player1Name, &T::Player2Name};
-        for (int i = 0; i < 5; ++i) {
-            const auto [col, row] = cells[i];
-            add("sgScoring cell " + std::to_string(col) + "," + std::to_string(row), *cellTexts[i],
-                w->sgScoring->cell(col, row), Fit::Cell, w->sgScoring);
-            shown.back().cellWidth = w->sgScoring->columnWidth(col);
-        }
+        add("Label1", T::Player1Label, w->Label1->caption(), Fit::Text, w->Label1);
+        add("Label2", T::Player2Label, w->Label2->caption(), Fit::Text, w->Label2);
+        add("laDivider", T::Divider, w->laDivider->caption(), Fit::Text, w->laDivider);
         add("edInstructions name", T::AccInstructions, w->edInstructions->accessibleName());
         add("edInstructions2 name", T::AccAnswerKeys, w->edInstructions2->accessibleName());
         add("shNumber name", T::AccNumber, w->shNumber->accessibleName());
@@ -339,21 +440,50 @@ protected:
         // The line the window starts with names the players as the labels do.
         // The English of the composed lines is the template filled alike.
         const QString initialKeys = w->edInstructions2->lines().value(0);
-        shown.push_back({"edInstructions2 at start",
-                         T::InstructionKeys.english().arg(w->Label1->caption(), QStringLiteral("Y"),
-                                                          w->Label2->caption(), QStringLiteral("M")),
-                         initialKeys, Fit::Memo, w->edInstructions2, 0});
+        add("edInstructions2 at start",
+            T::InstructionKeys.english().arg(w->Label1->caption(), QStringLiteral("Y"), w->Label2->caption(),
+                                             QStringLiteral("M")),
+            initialKeys, Fit::Memo, w->edInstructions2);
         EXPECT_EQ(initialKeys, T::InstructionKeys.tr().arg(w->Label1->caption(), QStringLiteral("Y"),
                                                            w->Label2->caption(), QStringLiteral("M")));
-        checkFit(shown.back());
-        w->rebuildInstructionLine();
-        shown.push_back({"edInstructions2",
-                         T::InstructionKeys.english().arg(w->edPlayer1->text(), QStringLiteral("Y"),
-                                                          w->edPlayer2->text(), QStringLiteral("M")),
-                         w->edInstructions2->lines().value(0), Fit::Memo, w->edInstructions2, 0});
+        if (names_ == Names::Long) {
+            w->edPlayer1->setText(LongName1);
+            w->edPlayer2->setText(LongName2);
+        } else {
+            w->rebuildInstructionLine();
+        }
+        const bool defaults = names_ == Names::Default;
+        add("edPlayer1", defaults ? T::Player1Name.english() : LongName1, w->edPlayer1->text(), Fit::Edit,
+            w->edPlayer1).name = true;
+        add("edPlayer2", defaults ? T::Player2Name.english() : LongName2, w->edPlayer2->text(), Fit::Edit,
+            w->edPlayer2).name = true;
+        add("edInstructions2",
+            T::InstructionKeys.english().arg(defaults ? T::Player1Name.english() : LongName1, QStringLiteral("Y"),
+                                             defaults ? T::Player2Name.english() : LongName2, QStringLiteral("M")),
+            w->edInstructions2->lines().value(0), Fit::Memo, w->edInstructions2);
         EXPECT_EQ(w->edInstructions2->lines().value(0),
                   T::InstructionKeys.tr().arg(w->edPlayer1->text(), QStringLiteral("Y"), w->edPlayer2->text(),
                                               QStringLiteral("M")));
+
+        const struct {
+            int col;
+            int row;
+            QString source;
+            bool name;
+        } cells[] = {{0, 1, T::Correct.english(), false}, {0, 2, T::False.english(), false},
+                     {0, 3, T::Score.english(), false}, {1, 0, w->edPlayer1->text(), true},
+                     {2, 0, w->edPlayer2->text(), true}};
+        for (const auto& c : cells) {
+            Shown& s = add("sgScoring cell " + std::to_string(c.col) + "," + std::to_string(c.row),
+                           defaults && c.name ? (c.col == 1 ? T::Player1Name : T::Player2Name).english() : c.source,
+                           w->sgScoring->cell(c.col, c.row), Fit::Cell, w->sgScoring);
+            s.name = c.name;
+            const int margin = w->sgScoring->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->sgScoring) + 1;
+            const int needed = QFontMetrics(w->sgScoring->font()).horizontalAdvance(s.text);
+            const int room = w->sgScoring->columnWidth(c.col) - 2 * margin;
+            s.fits = needed <= room;
+            s.measured = within(needed, room);
+        }
 
         const struct {
             tk::MenuItem* item;
@@ -367,13 +497,9 @@ protected:
         };
         for (const auto& g : games) {
             g.item->click();
-            // Each state is measured now, while the controls show it.
-            add("stTitle", *g.title, w->stTitle->caption(), Fit::Centred, w->stTitle);
-            checkFit(shown.back());
-            add("laNumber", *g.number, w->laNumber->caption(), Fit::Left, w->laNumber);
-            checkFit(shown.back());
+            add("stTitle", *g.title, w->stTitle->caption(), Fit::Text, w->stTitle);
+            add("laNumber", *g.number, w->laNumber->caption(), Fit::Text, w->laNumber);
             add("edInstructions", *g.instruction, w->edInstructions->lines().value(0), Fit::Memo, w->edInstructions);
-            checkFit(shown.back());
         }
 
         // Start, Stop, Restart, Stop: the play state follows the shown caption.
@@ -382,22 +508,26 @@ protected:
             if (i > 0)
                 w->btStart->click();
             add("btStart", *captions[i], w->btStart->caption(), Fit::Button, w->btStart);
-            checkFit(shown.back());
             EXPECT_EQ(w->tiDivider->isEnabled(), captions[i] == &T::Stop) << "after " << i << " clicks";
         }
         ticks(3);
         EXPECT_EQ(w->btStart->caption(), T::Stop.tr());
         type('y');
         EXPECT_NE(cell(1, 1) + cell(1, 2), "") << "no answer judged while the clock runs";
+        add("stNumber", w->stNumber->caption(), w->stNumber->caption(), Fit::Text, w->stNumber);
 
+        QMenuBar* bar = w->mMenu->menuBar();
+        for (const auto& [item, text] : {std::pair{w->mGame, &T::MenuGame}, std::pair{w->mSettings, &T::MenuSettings},
+                                         std::pair{w->mHelp, &T::MenuHelp}})
+            add("menu bar " + item->objectName().toStdString(), *text, item->caption(), Fit::BarItem, bar);
         const std::pair<tk::MenuItem*, const texts::Text*> menu[] = {
-            {w->mGame, &T::MenuGame}, {w->mGameSimple, &T::MenuSimple}, {w->mGameAddition, &T::MenuAddition},
+            {w->mGameSimple, &T::MenuSimple}, {w->mGameAddition, &T::MenuAddition},
             {w->mGameSubtraction, &T::MenuSubtraction}, {w->mGameExit, &T::MenuExit},
-            {w->mSettings, &T::MenuSettings}, {w->mSettingsNMax, &T::MenuNMax}, {w->mSettingsMax, &T::MenuDivMax},
+            {w->mSettingsNMax, &T::MenuNMax}, {w->mSettingsMax, &T::MenuDivMax},
             {w->mSettingsExclusions, &T::MenuExclusions}, {w->mSettingsTime, &T::MenuTime},
             {w->mSettingsTime1000, &T::MenuTime1}, {w->mSettingsTime2000, &T::MenuTime2},
             {w->mSettingsTime5000, &T::MenuTime5}, {w->mSettingsDPenalty, &T::MenuDoublePenalty},
-            {w->mSettingsAnimate, &T::MenuAnimate}, {w->mSettingsKeys, &T::MenuKeys}, {w->mHelp, &T::MenuHelp},
+            {w->mSettingsAnimate, &T::MenuAnimate}, {w->mSettingsKeys, &T::MenuKeys},
             {w->mHelpHelp, &T::MenuHelpHelp}, {w->mHelpAbout, &T::MenuAbout},
         };
         for (const auto& [item, text] : menu)
@@ -412,6 +542,7 @@ protected:
         fKeys->btOKClick();
         fKeys->edKey1->setText(QStringLiteral("M"));
         fKeys->btOKClick();
+        fKeys->edKey1->setText(QStringLiteral("Y"));
         const texts::Text* messageTexts[][2] = {
             {&T::InvalidSettings, &T::DividerReset}, {&T::AboutCaption, &T::AboutText},
             {&K::InvalidSettings, &K::NotLetterOrDigit}, {&K::InvalidSettings, &K::NotDifferent}};
@@ -421,11 +552,24 @@ protected:
             add("message text " + std::to_string(i), *messageTexts[i][1], messages[i].text);
         }
 
-        add("keys caption", K::Caption, fKeys->caption());
-        add("keys explanation", K::Explanation, fKeys->StaticText1->caption(), Fit::Lines, fKeys->StaticText1);
-        add("btOK", K::Ok, fKeys->btOK->caption(), Fit::Button, fKeys->btOK);
-        add("btCancel", K::Cancel, fKeys->btCancel->caption(), Fit::Button, fKeys->btCancel);
+        // The keys dialog as the player opens it, with the names of the moment.
+        bool opened = false;
+        whileModal([&] {
+            opened = fKeys->isVisible();
+            add("keys caption", K::Caption, fKeys->caption());
+            add("keys explanation", K::Explanation, fKeys->StaticText1->caption(), Fit::Text, fKeys->StaticText1);
+            add("laPlayer1", defaults ? T::Player1Name.english() : LongName1, fKeys->laPlayer1->caption(), Fit::Text,
+                fKeys->laPlayer1);
+            add("laPlayer2", defaults ? T::Player2Name.english() : LongName2, fKeys->laPlayer2->caption(), Fit::Text,
+                fKeys->laPlayer2);
+            add("btOK", K::Ok, fKeys->btOK->caption(), Fit::Button, fKeys->btOK);
+            add("btCancel", K::Cancel, fKeys->btCancel->caption(), Fit::Button, fKeys->btCancel);
+            fKeys->btCancelClick();
+        });
+        w->mSettingsKeysClick();
+        EXPECT_TRUE(opened) << "the keys dialog did not open";
 
+        fHelp->showForm();
         add("help caption", H::Caption, fHelp->caption());
         add("btClose", H::Close, fHelp->btClose->caption(), Fit::Button, fHelp->btClose);
         add("Memo1 name", H::AccHelpText, fHelp->Memo1->accessibleName());
@@ -434,65 +578,25 @@ protected:
         ASSERT_EQ(lines.size(), sources.size());
         for (int i = 0; i < lines.size(); ++i) {
             if (!sources[i].isEmpty())
-                shown.push_back({"help line " + std::to_string(i + 1), sources[i], lines[i], Fit::None, nullptr, 0});
+                add("help line " + std::to_string(i + 1), sources[i], lines[i]);
         }
+        fHelp->hideForm();
     }
 
-    void checkFit(const Shown& s)
-    {
-        if (s.fit == Fit::None)
-            return;
-        const QFontMetrics fm(s.widget->font());
-        const std::string what = s.where + " \"" + s.text.toStdString() + "\"";
-        switch (s.fit) {
-        case Fit::None:
-            break;
-        case Fit::Left: {
-            // The ink's box is estimated a pixel or two wide of what is drawn:
-            // "Player 1" reaches it and shows whole.
-            const int room = s.widget->contentsRect().width() + 1;
-            // The English program keeps the captions it has, also the bold
-            // "Subtraction number" that its label cuts; a translation must fit.
-            if (lang().isEmpty() && fm.tightBoundingRect(s.source).right() > room)
-                break;
-            EXPECT_LE(fm.tightBoundingRect(s.text).right(), room) << what;
-            break;
-        }
-        case Fit::Centred:
-            EXPECT_LE(fm.horizontalAdvance(s.text), s.widget->contentsRect().width()) << what;
-            break;
-        case Fit::Button:
-            EXPECT_LE(fm.horizontalAdvance(s.text), textArea(static_cast<tk::Button*>(s.widget))) << what;
-            break;
-        case Fit::Edit:
-            EXPECT_LE(fm.horizontalAdvance(s.text), textArea(static_cast<tk::Edit*>(s.widget))) << what;
-            break;
-        case Fit::Memo: {
-            auto* memo = static_cast<tk::Memo*>(s.widget);
-            EXPECT_LE(textHeight(memo), memo->viewport()->height())
-                << what << " takes " << wrappedLines(memo) << " lines";
-            EXPECT_EQ(memo->verticalScrollMaximum(), 0) << what;
-            break;
-        }
-        case Fit::Lines: {
-            const QStringList lines = s.text.split(QLatin1Char('\n'));
-            EXPECT_EQ(lines.size(), s.source.count(QLatin1Char('\n')) + 1) << what;
-            for (const QString& line : lines)
-                EXPECT_LE(fm.horizontalAdvance(line), s.widget->contentsRect().width()) << s.where << " \""
-                                                                                         << line.toStdString() << "\"";
-            EXPECT_LE(fm.lineSpacing() * lines.size(), s.widget->contentsRect().height()) << what;
-            break;
-        }
-        case Fit::Cell: {
-            const int margin = s.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s.widget) + 1;
-            QFont cellFont = s.widget->font();
-            EXPECT_LE(QFontMetrics(cellFont).horizontalAdvance(s.text), s.cellWidth - 2 * margin) << what;
-            break;
-        }
-        }
-    }
-
+    // The shown texts of the player's language, as a translation gives them:
+    // the default names are texts of the program, typed names are not.
     std::vector<Shown> shown;
+
+private:
+    QString lang_;
+    Names names_ = Names::Default;
+    Change change_ = Change::None;
+    const QFont appFont_ = QApplication::font();
+};
+
+class Translated : public LanguageWindows, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override { SetUpIn(GetParam()); }
 };
 
 // Catches a text the player sees that stays English in a translated program,
@@ -504,6 +608,9 @@ TEST_P(Translated, EveryTextIsInTheLanguage)
     const auto words = SharedWords.find(lang());
     const QSet<QString> shared = words == SharedWords.end() ? QSet<QString>() : words->second;
     for (const Shown& s : shown) {
+        // The number on the disc is no text of the program.
+        if (s.where == "stNumber")
+            continue;
         if (lang().isEmpty()) {
             EXPECT_EQ(s.text, s.source) << s.where;
         } else if (!isUnderline(s.source) && !shared.contains(s.source)) {
@@ -513,18 +620,84 @@ TEST_P(Translated, EveryTextIsInTheLanguage)
     }
 }
 
-// Catches a translated text too long for its control at the program's fonts.
-TEST_P(Translated, EveryTextFitsItsControl)
+namespace {
+
+struct FitCase {
+    QString lang;
+    Names names;
+    Change change;
+};
+
+std::string fitCaseName(const testing::TestParamInfo<FitCase>& row)
+{
+    const FitCase& c = row.param;
+    return (c.lang.isEmpty() ? std::string("en") : c.lang.toStdString())
+        + (c.names == Names::Default ? "_DefaultNames" : "_LongNames")
+        + (c.change == Change::ApplicationFont ? "_AfterApplicationFont" : "");
+}
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << fitCaseName(testing::TestParamInfo<FitCase>(c, 0));
+}
+
+} // namespace
+
+class Fitting : public LanguageWindows, public testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override { SetUpIn(GetParam().lang, GetParam().names, GetParam().change); }
+};
+
+// Catches a text too wide or too tall for its control at the program's fonts,
+// in the language shown, also where the face or the names change: cut
+// letters, a wrapped line below a memo's edge, menus behind the bar's
+// extension button.
+TEST_P(Fitting, EveryTextShowsWhole)
 {
     collect();
     for (const Shown& s : shown) {
-        // The ones that change with the game type or play state were measured
-        // as they were shown.
-        if (s.where != "stTitle" && s.where != "laNumber" && s.where != "edInstructions" && s.where != "btStart"
-            && s.where != "edInstructions2 at start")
-            checkFit(s);
+        if (s.fit == Fit::None || (s.name && GetParam().names == Names::Long))
+            continue;
+        EXPECT_TRUE(s.fits) << s.where << " \"" << s.text.toStdString() << "\": " << s.measured;
     }
 }
+
+// Catches a keys dialog whose two name labels look the same (each cut before
+// the digit that tells them apart) or cut a name.
+TEST_P(Fitting, KeysDialogTellsThePlayersApart)
+{
+    collect();
+    const auto label = [&](const char* where) {
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.where == where; });
+        return it == shown.end() ? Shown{} : *it;
+    };
+    const Shown one = label("laPlayer1");
+    const Shown two = label("laPlayer2");
+    EXPECT_EQ(one.text, w->edPlayer1->text());
+    EXPECT_EQ(two.text, w->edPlayer2->text());
+    EXPECT_NE(one.text, two.text);
+    EXPECT_TRUE(one.fits) << one.measured;
+    EXPECT_TRUE(two.fits) << two.measured;
+}
+
+// English and every language the build has a catalogue for.
+QStringList englishAndAvailable()
+{
+    return QStringList{QString()} + language::available();
+}
+
+std::vector<FitCase> fitCases()
+{
+    std::vector<FitCase> cases;
+    for (const QString& lang : englishAndAvailable()) {
+        for (Names names : {Names::Default, Names::Long})
+            cases.push_back({lang, names, Change::None});
+        cases.push_back({lang, Names::Default, Change::ApplicationFont});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fitting, testing::ValuesIn(fitCases()), fitCaseName);
 
 // Catches a translation that breaks what the English text promises: the four
 // placeholders of the instruction line, the About box's empty line, the help
@@ -539,6 +712,7 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
     EXPECT_TRUE(line.contains(QStringLiteral("%2")) && line.contains(QStringLiteral("%1"))) << line.toStdString();
 
     EXPECT_EQ(T::AboutText.tr().count(QStringLiteral("\r\n\r\n")), 1);
+    EXPECT_EQ(K::Explanation.tr().count(QLatin1Char('\n')), K::Explanation.english().count(QLatin1Char('\n')));
     EXPECT_EQ(T::AboutText.tr().count(QLatin1Char('\n')), 2);
 
     const QStringList help = helpText();
@@ -557,12 +731,6 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
     EXPECT_NE(T::Start.tr(), T::Stop.tr());
     EXPECT_NE(T::Stop.tr(), T::Restart.tr());
     EXPECT_NE(T::Start.tr(), T::Restart.tr());
-}
-
-// English and every language the build has a catalogue for.
-QStringList englishAndAvailable()
-{
-    return QStringList{QString()} + language::available();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, testing::ValuesIn(englishAndAvailable()),

@@ -1,6 +1,7 @@
 #include "windows_fixture.h"
 
 #include "engine/rules.h"
+#include "support/textink.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -47,9 +48,22 @@ TEST_F(MainWindow, StartUpState)
 struct Place {
     const char* name;
     int left, top, width, height;
+    // For a text: how far to the right its box may grow when the text does
+    // not show whole in it (the next control); 0 for a control that keeps it.
+    int reach = 0;
 };
 
-// Catches controls misplaced or resized, also after the window is resized.
+QString shownText(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const tk::Label*>(control))
+        return label->caption();
+    if (auto* text = qobject_cast<const tk::StaticText*>(control))
+        return text->caption();
+    return {};
+}
+
+// Catches controls misplaced or resized, also after the window is resized,
+// and a text's box that moves although its text fits, or grows where it may not.
 class ControlPlaces : public Windows, public testing::WithParamInterface<Place> {};
 
 TEST_P(ControlPlaces, AtTheirExactPlace)
@@ -57,20 +71,38 @@ TEST_P(ControlPlaces, AtTheirExactPlace)
     const Place& p = GetParam();
     auto* control = w->findChild<QWidget*>(QString::fromLatin1(p.name));
     ASSERT_NE(control, nullptr) << p.name;
-    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name;
+    const QRect named(p.left, p.top, p.width, p.height);
+    const QRect box = control->geometry();
+    if (p.reach == 0) {
+        EXPECT_EQ(box, named) << p.name;
+    } else {
+        // The text as it would show in the named box.
+        QLabel probe(shownText(control));
+        probe.setFont(control->font());
+        probe.setAlignment(static_cast<QLabel*>(control)->alignment());
+        probe.resize(named.size());
+        if (labelInk(&probe, probe.text()).whole) {
+            EXPECT_EQ(box, named) << p.name << " moved although its text fits";
+        } else {
+            EXPECT_TRUE(box.contains(named)) << p.name;
+            EXPECT_EQ(box.top(), named.top()) << p.name;
+            EXPECT_EQ(box.height(), named.height()) << p.name;
+            EXPECT_LE(box.right() + 1, p.reach) << p.name;
+        }
+    }
     EXPECT_EQ(control->parentWidget(), w->client());
     w->resize(w->width() + 120, w->height() + 80);
-    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name << " after resize";
+    EXPECT_EQ(control->geometry(), box) << p.name << " after resize";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ControlPlaces, testing::Values(
-    Place{"stTitle", 16, 16, 578, 32}, Place{"edInstructions", 16, 64, 578, 60},
-    Place{"edInstructions2", 16, 136, 578, 40}, Place{"laDivider", 16, 208, 59, 23},
-    Place{"edDivider", 184, 208, 50, 31}, Place{"laNumber", 16, 256, 142, 23},
-    Place{"edNumber", 184, 252, 50, 31}, Place{"Label1", 422, 212, 60, 23},
-    Place{"edPlayer1", 494, 208, 100, 31}, Place{"Label2", 422, 256, 60, 23},
+    Place{"stTitle", 16, 16, 578, 32, 609}, Place{"edInstructions", 16, 64, 578, 60},
+    Place{"edInstructions2", 16, 136, 578, 40}, Place{"laDivider", 16, 208, 59, 23, 184},
+    Place{"edDivider", 184, 208, 50, 31}, Place{"laNumber", 16, 256, 142, 23, 184},
+    Place{"edNumber", 184, 252, 50, 31}, Place{"Label1", 422, 212, 60, 23, 494},
+    Place{"edPlayer1", 494, 208, 100, 31}, Place{"Label2", 422, 256, 60, 23, 494},
     Place{"edPlayer2", 494, 252, 100, 31}, Place{"Shape1", 16, 304, 218, 175},
-    Place{"shNumber", 100, 366, 50, 50}, Place{"stNumber", 100, 381, 50, 21},
+    Place{"shNumber", 100, 366, 50, 50}, Place{"stNumber", 100, 381, 50, 21, 609},
     Place{"sgScoring", 304, 304, 290, 124}, Place{"btStart", 500, 448, 94, 31}),
     CaseName());
 
