@@ -402,7 +402,7 @@ aby ukázali, že číslo je správné
     <message>
         <source>Restart</source>
         <extracomment>Continues a stopped game; the scores are kept.</extracomment>
-        <translation>Pokračovat</translation>
+        <translation>Pokračuj</translation>
     </message>
     <message>
         <source>Instructions</source>
