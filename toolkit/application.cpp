@@ -71,6 +71,8 @@ Application* Application::instance()
 
 void Application::adoptForm(Form* form)
 {
+    // Forms deleted before the program ends leave no trace behind.
+    std::erase_if(ownedForms_, [](const QPointer<Form>& owned) { return owned.isNull(); });
     ownedForms_.emplace_back(form);
     if (!mainForm_)
         mainForm_ = form;

@@ -460,26 +460,20 @@ std::string describe(const Step& s)
 
 Session::Session(uint32_t gameSeed)
 {
-    quorbix::Random::pinSeed(gameSeed);
-    tk::setMessageHook([this](const tk::MessageRequest& r) {
+    w = openProgram(gameSeed, [this](const tk::MessageRequest& r) {
         messages.push_back(r);
         messageLog.push_back(r.text);
     });
-    w = createWindows();
     // The test owns the clock: it ticks by calling the handler, and the real
     // timer, which may fire while a dialog's event loop runs, must not add
     // rounds that a replay of the steps would not see.
     w->tiDivider->onTimer = nullptr;
-    w->showForm();
-    QApplication::setActiveWindow(w);
 }
 
 Session::~Session()
 {
-    destroyWindows();
+    closeProgram();
     w = nullptr;
-    tk::setMessageHook({});
-    quorbix::Random::pinSeed(std::nullopt);
 }
 
 bool Session::check(bool ok, const char* promise, const std::string& detail)

@@ -49,6 +49,15 @@ struct Place {
     int left, top, width, height;
 };
 
+// Catches windows made beside the program's start-up instead of by it: the
+// main window must be the application's main form, named to the desktop.
+TEST_F(MainWindow, CreatedByTheProgramsStartUp)
+{
+    EXPECT_EQ(tk::Application::instance()->mainForm(), w);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.quorbix.Quorbix2");
+    EXPECT_EQ(QCoreApplication::applicationName(), "quorbix2");
+}
+
 // Catches controls misplaced or resized, also after the window is resized.
 class ControlPlaces : public Windows, public testing::WithParamInterface<Place> {};
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/random.h"
 #include "support/casename.h"
 #include "support/createwindows.h"
 #include "toolkit/messagebox.h"
@@ -26,19 +25,10 @@ protected:
 
     void SetUp() override
     {
-        quorbix::Random::pinSeed(seed);
-        tk::setMessageHook([this](const tk::MessageRequest& r) { messages.push_back(r); });
-        w = createWindows();
-        w->showForm();
-        QApplication::setActiveWindow(w);
+        w = openProgram(seed, [this](const tk::MessageRequest& r) { messages.push_back(r); });
     }
 
-    void TearDown() override
-    {
-        destroyWindows();
-        tk::setMessageHook({});
-        quorbix::Random::pinSeed(std::nullopt);
-    }
+    void TearDown() override { closeProgram(); }
 
     // Types one character into the main window's focused control, as the
     // user would with the main window active.
