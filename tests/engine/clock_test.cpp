@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace quorbix;
@@ -62,7 +63,8 @@ TEST_P(DisplayTimeTest, ShowsForTimeThenPausesAndDrawsAgain)
     EXPECT_EQ(g.view.draws, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, DisplayTimeTest, testing::Values(1000, 2000, 5000));
+INSTANTIATE_TEST_SUITE_P(Times, DisplayTimeTest, testing::Values(1000, 2000, 5000),
+                         [](const testing::TestParamInfo<int32_t>& time) { return "ms" + std::to_string(time.param); });
 
 // Catches pause lengths that are off by a tick at either end of the range:
 // the next number comes 400 ms after the hide for pauses up to 300 ms and

@@ -1,11 +1,13 @@
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "support/casename.h"
 #include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 using namespace quorbix;
 
@@ -108,6 +110,14 @@ struct DrawCase {
     TExclusions exclusions;
 };
 
+std::string caseName(const DrawCase& c)
+{
+    std::string name = std::string(c.game) + "_upTo" + std::to_string(c.nMax) + "_by" + std::to_string(c.divMax);
+    for (std::size_t i = 0; i < c.exclusions.size(); ++i)
+        name += (i ? "_" : "_without") + std::to_string(c.exclusions[i]);
+    return name;
+}
+
 // Catches rounds out of range, excluded dividers, numbers that contradict the
 // drawn verdict, and a solution rate far from one in three.
 class DrawRoundTest : public testing::TestWithParam<DrawCase> {};
@@ -163,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawRoundTest, testing::Values(
     DrawCase{GameSimple, 100, 10, {2, 5, 10}},
     DrawCase{GameAddition, 100, 20, {20, 2}},
     DrawCase{GameSubtraction, 1000, 100, {2, 5, 10, 20, 25, 50, 100}},
-    DrawCase{GameSubtraction, 1000, 50, {100, 25}}));
+    DrawCase{GameSubtraction, 1000, 50, {100, 25}}),
+    CaseName());
 
 // Catches the draws of a round taken in another order or number (divider,
 // operation number, verdict, number attempts, colour), a draw loop that gives

@@ -85,14 +85,6 @@ const QString NotDifferent = texts::keys::NotDifferent.english();
 const QString InitialLine =
     QStringLiteral("To select a number, press your answer key; Player 1: \"Y\", Player 2: \"M\".");
 
-QString fromCodePoints(std::initializer_list<char32_t> cps)
-{
-    QString s;
-    for (char32_t cp : cps)
-        s += QString::fromUcs4(&cp, 1);
-    return s;
-}
-
 // Characters a player might type, grouped by what makes them dangerous.
 const std::vector<QString>& unicodeTyped()
 {
@@ -365,27 +357,6 @@ char32_t keyOf(const QString& text)
 {
     const QList<uint> cps = text.toUcs4();
     return cps.isEmpty() ? 0 : upper(char32_t(cps.first()));
-}
-
-std::string printable(const QString& text)
-{
-    std::string out = "\"";
-    int shown = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (++shown > 40) {
-            out += "...\" (" + std::to_string(text.size()) + " UTF-16 units)";
-            return out;
-        }
-        uint32_t cp = text[i].unicode();
-        // Half a pair is shown as the unit it is.
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            cp = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
-        if (cp >= 0x20 && cp < 0x7F && cp != '"' && cp != '\\')
-            out += char(cp);
-        else
-            out += "\\u{" + hex(cp) + "}";
-    }
-    return out + "\"";
 }
 
 std::string describe(const Step& s)

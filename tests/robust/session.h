@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/types.h"
+#include "support/textprint.h"
 #include "toolkit/messagebox.h"
 
 #include <QString>
@@ -62,7 +63,6 @@ std::string describe(const Step& step);
 
 // The promise broken when a dialog hangs; no replay can follow it.
 extern const char* const Hang;
-std::string printable(const QString& text);
 
 // The three windows as start-up makes them, a model of what the player
 // should see, and the promises checked after every step.

@@ -134,11 +134,6 @@ struct WindowRole {
     const char* caption;
 };
 
-void PrintTo(const WindowRole& r, std::ostream* out)
-{
-    *out << r.name;
-}
-
 // Runs check on the message box that the next call opens, then answers it.
 void onMessageBox(const std::function<void(QWidget*)>& check)
 {
@@ -229,7 +224,7 @@ TEST_P(WindowRoles, AnnouncedAsTheirKindWithTheirCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowRoles, testing::ValuesIn(windowRoles),
-                         [](const testing::TestParamInfo<WindowRole>& p) { return std::string(p.param.name); });
+                         CaseName());
 
 // Catches an operation number field whose name stays at the first game type.
 TEST_F(Accessibility, OperationNumberNamedAfterTheGameType)

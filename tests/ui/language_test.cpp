@@ -26,12 +26,6 @@
 #include <string>
 #include <vector>
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace T = texts::quorbix2;
 namespace K = texts::keys;
 namespace H = texts::help;
@@ -76,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"EnglishThenGerman", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
     ChoiceCase{"UnderscoreAndCodeset", {QStringLiteral("pl_PL.UTF-8")}, QStringLiteral("pl")},
     ChoiceCase{"UpperCase", {QStringLiteral("CS-CZ")}, QStringLiteral("cs")}),
-    [](const testing::TestParamInfo<ChoiceCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 // ---- The catalogues themselves ---------------------------------------------------
 

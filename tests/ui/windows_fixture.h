@@ -2,6 +2,7 @@
 
 #include "support/casename.h"
 #include "support/createwindows.h"
+#include "support/textprint.h"
 #include "toolkit/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"
