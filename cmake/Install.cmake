@@ -1,7 +1,6 @@
 # Installs the game with its desktop integration, and builds a Debian package
 # from the very same rules, so `cmake --install` and the .deb cannot drift apart.
 
-set(QUORBIX_APP_ID io.github.quorbix.Quorbix2)
 set(QUORBIX_DATA ${PROJECT_SOURCE_DIR}/data)
 set(QUORBIX_HOMEPAGE https://github.com/quorbix/quorbix2)
 set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)

@@ -54,7 +54,7 @@ void Application::useCompactFonts()
     // out for the compact ones.
     resolveFontStandIns();
     QFont ui = QApplication::font();
-    ui.setFamilies(fontFamilies({QStringLiteral("Segoe UI")}));
+    ui.setFamilies(fontFamilies({QLatin1String(InterfaceFace)}));
     QApplication::setFont(ui);
 }
 

@@ -4,7 +4,9 @@
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tickcount.h"
+#include "toolkit/fonts.h"
 #include "toolkit/widgetstyle.h"
+#include "ui/fontsize.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/texts.h"
@@ -18,8 +20,6 @@ TfQuorbix2* fQuorbix2 = nullptr;
 namespace {
 
 namespace T = texts::quorbix2;
-
-constexpr int FontPx = 17;
 
 QString toQString(std::string_view s)
 {
@@ -185,7 +185,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(1, 105);
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
-    sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
+    sgScoring->setFont(tk::fixedPitchFont(QLatin1String(tk::ConsoleFace), FontPx));
     sgScoring->setCell(0, 1, T::Correct.tr());
     sgScoring->setCell(0, 2, T::False.tr());
     sgScoring->setCell(0, 3, T::Score.tr());

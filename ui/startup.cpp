@@ -8,7 +8,7 @@
 
 void createProgram(tk::Application& app)
 {
-    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
+    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral(QUORBIX_APP_ID));
     language::installTranslations(); // before any window takes a text
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);

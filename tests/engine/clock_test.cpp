@@ -55,8 +55,8 @@ TEST_P(DisplayTimeTest, ShowsForTimeThenPausesAndDrawsAgain)
     g.game.tick(); // the first tick after the display hides the disc
     EXPECT_FALSE(g.view.discVisible);
     const int32_t pause = g.game.iPauseLeft + TickMs;
-    EXPECT_GE(pause, 250);
-    EXPECT_LE(pause, 1000);
+    EXPECT_GE(pause, PauseMinMs);
+    EXPECT_LE(pause, PauseMaxMs);
     const int expected = (pause + TickMs - 1) / TickMs + 1;
     EXPECT_EQ(g.ticksUntilDraw(), expected);
     EXPECT_EQ(g.game.iPauseLeft, NoPause) << "a finished pause is ready for the next";
@@ -227,16 +227,16 @@ TEST(Animation, DiscStaysInsideItsBounds)
         g.game.tick();
         if (i % 97 == 0)
             g.game.keyPress(U'Y');
-        ASSERT_GE(g.view.left, 40);
-        ASSERT_LE(g.view.left, 160);
-        ASSERT_GE(g.view.top, 326);
-        ASSERT_LE(g.view.top, 406);
-        ASSERT_EQ((g.view.left - DiscStartLeft) % 20, 0);
-        ASSERT_EQ((g.view.top - DiscStartTop) % 20, 0);
-        reachedLeft |= g.view.left == 40;
-        reachedRight |= g.view.left == 160;
-        reachedTop |= g.view.top == 326;
-        reachedBottom |= g.view.top == 406;
+        ASSERT_GE(g.view.left, DiscReach::MinLeft);
+        ASSERT_LE(g.view.left, DiscReach::MaxLeft);
+        ASSERT_GE(g.view.top, DiscReach::MinTop);
+        ASSERT_LE(g.view.top, DiscReach::MaxTop);
+        ASSERT_EQ((g.view.left - DiscStartLeft) % DiscStep, 0);
+        ASSERT_EQ((g.view.top - DiscStartTop) % DiscStep, 0);
+        reachedLeft |= g.view.left == DiscReach::MinLeft;
+        reachedRight |= g.view.left == DiscReach::MaxLeft;
+        reachedTop |= g.view.top == DiscReach::MinTop;
+        reachedBottom |= g.view.top == DiscReach::MaxTop;
     }
     EXPECT_TRUE(reachedLeft && reachedRight && reachedTop && reachedBottom);
 
@@ -258,8 +258,8 @@ TEST(Animation, RunsOnTheDrawingTickToo)
         g.view.animation = true;
         g.game.tick();
         movedOnDraw = g.view.left != DiscStartLeft || g.view.top != DiscStartTop;
-        EXPECT_LE(std::abs(g.view.left - DiscStartLeft), 20);
-        EXPECT_LE(std::abs(g.view.top - DiscStartTop), 20);
+        EXPECT_LE(std::abs(g.view.left - DiscStartLeft), DiscStep);
+        EXPECT_LE(std::abs(g.view.top - DiscStartTop), DiscStep);
     }
     EXPECT_TRUE(movedOnDraw);
 }

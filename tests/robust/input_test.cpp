@@ -213,7 +213,7 @@ QString repeated(const QString& unit, qsizetype bytes)
 // What the field keeps of a name: QLineEdit's limit, without a character cut in two.
 QString kept(const QString& name)
 {
-    QString s = name.left(32767);
+    QString s = name.left(tk::Edit::UnlimitedLength);
     if (!s.isEmpty() && s.back().isHighSurrogate())
         s.chop(1);
     return s;

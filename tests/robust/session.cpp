@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/random.h"
 #include "support/createwindows.h"
+#include "testing/fakeview.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
@@ -935,7 +936,8 @@ bool Session::checkAll(const char* where)
     check(w->shNumber->isVisible() == w->stNumber->isVisible(), "the disc and its number show together");
     if (w->shNumber->isVisible()) {
         const int left = w->shNumber->left(), top = w->shNumber->top();
-        check(left >= 40 && left <= 160 && top >= 326 && top <= 406, "the disc stays inside its frame",
+        check(left >= DiscReach::MinLeft && left <= DiscReach::MaxLeft && top >= DiscReach::MinTop
+                  && top <= DiscReach::MaxTop, "the disc stays inside its frame",
               std::to_string(left) + "," + std::to_string(top));
         check(w->stNumber->pos() == QPoint(left, top + quorbix::DiscTextOffset), "the number sits on the disc");
         check(w->stNumber->caption() == QString::number(g.iNumber), "the disc shows the drawn number");

@@ -2,6 +2,7 @@
 
 #include "engine/rules.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -54,7 +55,8 @@ struct Place {
 TEST_F(MainWindow, CreatedByTheProgramsStartUp)
 {
     EXPECT_EQ(tk::Application::instance()->mainForm(), w);
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.quorbix.Quorbix2");
+    EXPECT_TRUE(QFile::exists(QStringLiteral(QUORBIX_DATA_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())))
+        << "no desktop entry named " << QGuiApplication::desktopFileName().toStdString();
     EXPECT_EQ(QCoreApplication::applicationName(), "quorbix2");
 }
 
