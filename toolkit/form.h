@@ -56,12 +56,9 @@ public:
     void hideForm();
     bool isFormVisible() const;
 
-    // Blocks the rest of the program until the form is closed or hidden and
-    // returns the modal result (0 unless setModalResult gave one).
-    int showModal();
+    // Blocks the rest of the program until the form is closed or hidden.
+    void showModal();
     bool isShownModal() const { return modalLoop_ != nullptr; }
-    // A result other than 0 closes the form, which ends a modal showing.
-    void setModalResult(int result);
 
     // Closes the form: ends a modal showing, and the program if this is the
     // main form of a running application.
@@ -71,7 +68,6 @@ public:
 
     std::function<void()> onCreate;
     std::function<void()> onActivate;
-    std::function<void()> onClose;
     // With key preview: every typed character, before the focused control
     // gets it; the control still receives it afterwards.
     std::function<void(char32_t)> onKeyPress;
@@ -96,7 +92,6 @@ private:
     BorderStyle border_ = BorderStyle::Sizeable;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;
-    int modalResult_ = 0;
     QEventLoop* modalLoop_ = nullptr;
 };
 

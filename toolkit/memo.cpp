@@ -55,9 +55,6 @@ void Memo::setScrollBars(ScrollBars bars)
     case ScrollBars::None:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         break;
-    case ScrollBars::Vertical:
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        break;
     case ScrollBars::AutoVertical:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         break;
@@ -130,21 +127,6 @@ QStringList Memo::lines() const
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         result.append(block.text());
     return result;
-}
-
-int Memo::verticalScrollPosition() const
-{
-    return verticalScrollBar()->value();
-}
-
-void Memo::setVerticalScrollPosition(int position)
-{
-    verticalScrollBar()->setValue(position);
-}
-
-int Memo::verticalScrollMaximum() const
-{
-    return verticalScrollBar()->maximum();
 }
 
 } // namespace tk

@@ -12,7 +12,7 @@ class Memo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    enum class ScrollBars { None, Vertical, AutoVertical };
+    enum class ScrollBars { None, AutoVertical };
 
     Memo(QWidget* parent, const QString& name);
 
@@ -32,10 +32,6 @@ public:
     void setLines(const QStringList& lines);
     // An empty memo has no lines; one that got an empty line has one.
     QStringList lines() const;
-
-    int verticalScrollPosition() const;
-    void setVerticalScrollPosition(int position);
-    int verticalScrollMaximum() const;
 
 private:
     // Tells "no lines" from "one empty line", which the document cannot.

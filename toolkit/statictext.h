@@ -20,9 +20,6 @@ public:
     void setColor(const QColor& textColor);
     using QLabel::setFont;
     void setFont(int pixels, bool bold, bool underline);
-
-    // Whether the text itself is meant to be seen, whether or not its window is.
-    bool isShown() const { return !isHidden(); }
 };
 
 } // namespace tk

@@ -1,7 +1,6 @@
 #include "ui/quorbix2.h"
 
 #include "engine/rules.h"
-#include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tickcount.h"
 #include "toolkit/fonts.h"
@@ -13,6 +12,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <array>
 
 TfQuorbix2* fQuorbix2 = nullptr;
@@ -39,7 +39,9 @@ struct TfQuorbix2::GameType {
 namespace {
 
 // The engine keeps the play state in the English captions, which are these
-// texts' sources; the button shows them in the player's language.
+// texts' sources; the button shows them in the player's language. The
+// button only ever shows one of the three: what is neither of the first two
+// is the last.
 const std::array<const texts::Text*, 3> StartCaptions = {&T::Start, &T::Stop, &T::Restart};
 static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
               && quorbix::CaptionStop == std::string_view(T::Stop.source)
@@ -483,22 +485,16 @@ std::string TfQuorbix2::startCaption() const
     // The caption stays the state: the shown text is read back to the
     // engine's caption it stands for.
     const QString shown = btStart->caption();
-    for (const texts::Text* text : StartCaptions) {
-        if (shown == text->tr())
-            return text->source;
-    }
-    return shown.toStdString();
+    const auto text = std::find_if(StartCaptions.begin(), StartCaptions.end() - 1,
+                                   [&](const texts::Text* caption) { return shown == caption->tr(); });
+    return (*text)->source;
 }
 
 void TfQuorbix2::setStartCaption(std::string_view caption)
 {
-    for (const texts::Text* text : StartCaptions) {
-        if (caption == text->source) {
-            btStart->setCaption(text->tr());
-            return;
-        }
-    }
-    btStart->setCaption(toQString(caption));
+    const auto text = std::find_if(StartCaptions.begin(), StartCaptions.end() - 1,
+                                   [&](const texts::Text* known) { return caption == known->source; });
+    btStart->setCaption((*text)->tr());
 }
 
 void TfQuorbix2::setDividerText(std::string_view text)

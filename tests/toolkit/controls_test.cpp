@@ -10,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -218,7 +219,7 @@ TEST_P(MemoSetLines, ReplaceTheTextAndLeaveTheCaretAtTheStart)
     EXPECT_EQ(memo->textCursor().anchor(), 0);
     EXPECT_FALSE(memo->document()->isUndoAvailable());
     EXPECT_FALSE(memo->document()->isModified());
-    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,13 +249,13 @@ TEST(Memo, WrapsAndKeepsTheViewWhileLinesAreAdded)
 
     EXPECT_GT(memo->document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    ASSERT_GT(memo->verticalScrollMaximum(), 2);
-    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+    ASSERT_GT(memo->verticalScrollBar()->maximum(), 2);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
     EXPECT_EQ(memo->textCursor().position(), 0);
 
-    memo->setVerticalScrollPosition(2);
+    memo->verticalScrollBar()->setValue(2);
     memo->addLine(QStringLiteral("more"));
-    EXPECT_EQ(memo->verticalScrollPosition(), 2);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 2);
     EXPECT_EQ(memo->lines().size(), 22);
 }
 
@@ -281,7 +282,6 @@ TEST_P(MemoScrollBars, MapToThePolicy)
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, MemoScrollBars,
     testing::Values(ScrollBarsCase{"None", tk::Memo::ScrollBars::None, Qt::ScrollBarAlwaysOff},
-                    ScrollBarsCase{"Vertical", tk::Memo::ScrollBars::Vertical, Qt::ScrollBarAlwaysOn},
                     ScrollBarsCase{"AutoVertical", tk::Memo::ScrollBars::AutoVertical, Qt::ScrollBarAsNeeded}),
     CaseName());
 
@@ -405,10 +405,10 @@ TEST(StaticText, DrawsOnlyItsText)
     EXPECT_TRUE(text->font().underline());
 
     text->setVisible(false);
-    EXPECT_FALSE(text->isShown());
+    EXPECT_TRUE(text->isHidden());
     form.hideForm();
     text->setVisible(true);
-    EXPECT_TRUE(text->isShown());
+    EXPECT_FALSE(text->isHidden());
 }
 
 namespace {

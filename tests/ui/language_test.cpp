@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -459,7 +460,7 @@ protected:
             auto* memo = static_cast<tk::Memo*>(s.widget);
             EXPECT_LE(textHeight(memo), memo->viewport()->height())
                 << what << " takes " << wrappedLines(memo) << " lines";
-            EXPECT_EQ(memo->verticalScrollMaximum(), 0) << what;
+            EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << what;
             break;
         }
         case Fit::Lines: {
