@@ -30,8 +30,9 @@ TEST(Creation, FieldsZeroUntilDefaultsThenDefaults)
     EXPECT_EQ(game.iSetNMax, 100);
     EXPECT_EQ(game.iSetDivMax, 10);
     EXPECT_EQ(game.iSetTime, 1000);
-    // The one place that pins the default keys' values; the other tests
-    // take them from DefaultKey1 and DefaultKey2.
+    // The keys the instruction line names at start-up. Tests that play type
+    // these letters, as a player told so would; tests that only need the
+    // keys as they are take DefaultKey1 and DefaultKey2.
     EXPECT_EQ(game.cKey1, 'Y');
     EXPECT_EQ(game.cKey2, 'M');
     EXPECT_EQ(game.iNMax, 0) << "settings reach the game only through NewGame";
