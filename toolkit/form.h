@@ -65,6 +65,9 @@ public:
     void closeForm();
 
     void runCreate();
+    // The application calls this when the form becomes the active window
+    // coming from another form, as a modal showing does itself.
+    void fireActivate();
 
     std::function<void()> onCreate;
     std::function<void()> onActivate;
@@ -79,9 +82,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class Application;
-
-    void fireActivate();
     void layoutFrame();
     int menuBarHeight() const;
 
