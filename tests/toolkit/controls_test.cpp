@@ -264,25 +264,40 @@ namespace {
 struct ScrollBarsCase {
     const char* name;
     tk::Memo::ScrollBars bars;
-    Qt::ScrollBarPolicy expected;
+    int lines;
+    bool barShown;
 };
 
 } // namespace
 
 class MemoScrollBars : public testing::TestWithParam<ScrollBarsCase> {};
 
-// Catches scroll bar settings mapped to the wrong policy.
-TEST_P(MemoScrollBars, MapToThePolicy)
+// Catches a memo that shows a scroll bar it was told not to have, or that
+// shows one for a text that fits or none for a text that does not.
+TEST_P(MemoScrollBars, ShownOnlyWhereAskedForAndNeeded)
 {
-    tk::Memo memo(nullptr, QStringLiteral("memo"));
-    memo.setScrollBars(GetParam().bars);
-    EXPECT_EQ(memo.verticalScrollBarPolicy(), GetParam().expected);
+    const ScrollBarsCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    memo->setBounds(0, 0, 200, 80);
+    memo->setFontHeight(12);
+    memo->setScrollBars(c.bars);
+    for (int i = 0; i < c.lines; ++i)
+        memo->addLine(QString::number(i));
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(memo->verticalScrollBar()->isVisible(), c.barShown);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum() > 0, c.lines > 3) << "the text overflows the memo";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, MemoScrollBars,
-    testing::Values(ScrollBarsCase{"None", tk::Memo::ScrollBars::None, Qt::ScrollBarAlwaysOff},
-                    ScrollBarsCase{"AutoVertical", tk::Memo::ScrollBars::AutoVertical, Qt::ScrollBarAsNeeded}),
+    testing::Values(ScrollBarsCase{"NoneFitting", tk::Memo::ScrollBars::None, 2, false},
+                    ScrollBarsCase{"NoneOverflowing", tk::Memo::ScrollBars::None, 30, false},
+                    ScrollBarsCase{"AutoFitting", tk::Memo::ScrollBars::AutoVertical, 2, false},
+                    ScrollBarsCase{"AutoOverflowing", tk::Memo::ScrollBars::AutoVertical, 30, true}),
     CaseName());
 
 // Catches a background colour that does not reach the painted text area, or

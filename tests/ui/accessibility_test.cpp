@@ -229,18 +229,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowRoles, testing::ValuesIn(windowRoles),
 // Catches an operation number field whose name stays at the first game type.
 TEST_F(Accessibility, OperationNumberNamedAfterTheGameType)
 {
-    struct GameType {
-        tk::MenuItem* item;
-        const char* caption;
-        bool available;
-    };
-    for (const GameType& g : {GameType{w->mGameAddition, "Addition number", true},
-                              GameType{w->mGameSubtraction, "Subtraction number", true},
-                              GameType{w->mGameSimple, "Operation number", false}}) {
-        g.item->click();
-        EXPECT_EQ(name(w->edNumber).toStdString(), g.caption);
+    // Every change from one game type to another.
+    for (const GameTypeRow* g : {&GameTypes[1], &GameTypes[2], &GameTypes[0], &GameTypes[2], &GameTypes[1],
+                                 &GameTypes[0]}) {
+        (w->*g->item)->click();
+        EXPECT_EQ(name(w->edNumber).toStdString(), g->numberCaption);
         EXPECT_EQ(name(w->edNumber), w->laNumber->caption());
-        EXPECT_EQ(accessible(w->edNumber)->state().disabled, !g.available) << g.caption;
+        EXPECT_EQ(accessible(w->edNumber)->state().disabled, !g->numberActive) << g->numberCaption;
     }
 }
 

@@ -16,7 +16,30 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The game types as the Game menu offers them, with what the main window
+// shows for each, in English.
+struct GameTypeRow {
+    const char* name;
+    tk::MenuItem* TfQuorbix2::*item;
+    std::string_view game;
+    const char* title;
+    const char* numberCaption;
+    bool numberActive; // bold caption, enabled field
+    const char* instruction;
+};
+
+inline const GameTypeRow GameTypes[] = {
+    {"Simple", &TfQuorbix2::mGameSimple, "simple", "Maths game:  Quorbix (simple)", "Operation number", false,
+     "Among the numbers displayed, find those, that have a given divider!"},
+    {"Addition", &TfQuorbix2::mGameAddition, "addition", "Maths game:  Quorbix (addition)", "Addition number", true,
+     "Among the numbers displayed, find those, that, plus a given number, have a given divider!"},
+    {"Subtraction", &TfQuorbix2::mGameSubtraction, "subtraction", "Maths game:  Quorbix (subtraction)",
+     "Subtraction number", true,
+     "Among the numbers displayed, find those, that, minus a given number, have a given divider!"},
+};
 
 // The three windows as start-up creates them, with the message boxes
 // answered and recorded instead of shown.
