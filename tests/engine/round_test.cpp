@@ -113,6 +113,16 @@ TEST(NewGameTest, CopiesSettingsAndResetsTheGame)
     EXPECT_EQ(f.game.iNumber, 42);
 }
 
+// A new game of this type with these settings.
+void newGameWith(Game& game, std::string_view type, int32_t nMax, int32_t divMax, const TExclusions& exclusions)
+{
+    game.sGame = type;
+    game.iSetNMax = nMax;
+    game.iSetDivMax = divMax;
+    game.aSetExclusions = exclusions;
+    game.newGame();
+}
+
 struct DrawCase {
     std::string_view game;
     int32_t nMax;
@@ -136,11 +146,7 @@ TEST_P(DrawRoundTest, RoundsMatchTheirSettings)
 {
     const DrawCase& c = GetParam();
     GameFixture f;
-    f.game.sGame = c.game;
-    f.game.iSetNMax = c.nMax;
-    f.game.iSetDivMax = c.divMax;
-    f.game.aSetExclusions = c.exclusions;
-    f.game.newGame();
+    newGameWith(f.game, c.game, c.nMax, c.divMax, c.exclusions);
 
     const int rounds = 6000;
     int solutions = 0;
@@ -226,11 +232,7 @@ TEST_P(DrawOrderTest, DrawsAsTheRulesOrder)
 {
     const RoundCase& c = GetParam();
     ScriptedGame g;
-    g.game.sGame = c.game;
-    g.game.iSetNMax = c.nMax;
-    g.game.iSetDivMax = c.divMax;
-    g.game.aSetExclusions = c.exclusions;
-    g.game.newGame();
+    newGameWith(g.game, c.game, c.nMax, c.divMax, c.exclusions);
     g.random.script = c.script;
 
     g.game.DrawRound();
