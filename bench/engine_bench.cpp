@@ -10,20 +10,14 @@
 
 namespace {
 
-using quorbix::Game;
-
 // A game as the main window holds it once Start was pressed; the seed is
 // fixed so every run draws the same sequence. The view keeps copies of the
 // texts, as any real view has to, so the figures include the string traffic
 // a window pays and nothing of Qt.
-struct Fixture {
-    FakeView view;
-    quorbix::Random random;
-    Game game{view, random};
-
+struct Fixture : GameFixture {
     Fixture(std::string_view type, int32_t nMax, int32_t divMax, quorbix::TExclusions exclusions)
+        : GameFixture(0)
     {
-        game.setCreationDefaults(0);
         random.seed(20240501);
         game.sGame = type;
         game.iSetNMax = nMax;

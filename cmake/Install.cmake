@@ -1,7 +1,6 @@
 # Installs the game with its desktop integration, and builds a Debian package
 # from the very same rules, so `cmake --install` and the .deb cannot drift apart.
 
-set(QUORBIX_APP_ID io.github.quorbix.Quorbix2)
 set(QUORBIX_DATA ${PROJECT_SOURCE_DIR}/data)
 set(QUORBIX_HOMEPAGE https://github.com/quorbix/quorbix2)
 set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)
@@ -11,11 +10,7 @@ set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)
 # the package agree.
 set(QUORBIX_INSTALL_GAMESDIR games CACHE STRING "Directory under the prefix for the game's executable")
 
-# The executable's target may be missing from a partial tree; the data files
-# can still be installed and checked without it.
-if(TARGET quorbix2)
-  install(TARGETS quorbix2 RUNTIME DESTINATION ${QUORBIX_INSTALL_GAMESDIR})
-endif()
+install(TARGETS quorbix2 RUNTIME DESTINATION ${QUORBIX_INSTALL_GAMESDIR})
 
 # The desktop entry starts the game by its full path, which is known only
 # when installing: the package installs under /usr, a plain install under
@@ -65,7 +60,7 @@ else()
   install(FILES ${QUORBIX_DATA}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 
-if(BUILD_TESTING OR QUORBIX_TESTS)
+if(QUORBIX_TESTS)
   find_program(QUORBIX_DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(QUORBIX_APPSTREAMCLI appstreamcli)
   # Registered only where the tools exist, so a machine without them still
@@ -75,7 +70,7 @@ if(BUILD_TESTING OR QUORBIX_TESTS)
     set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)
   endif()
   find_program(QUORBIX_LINTIAN lintian)
-  if(QUORBIX_LINTIAN AND TARGET quorbix2)
+  if(QUORBIX_LINTIAN)
     # Packs what this tree builds, so it runs after the build like every test.
     add_test(NAME package-lintian COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
     set_tests_properties(package-lintian PROPERTIES TIMEOUT 300)

@@ -10,12 +10,6 @@ namespace quorbix {
 
 namespace {
 
-// Disc bounds, both exclusive, so the disc stays inside its frame.
-constexpr int DiscMinLeft = 20;
-constexpr int DiscMaxLeft = 180;
-constexpr int DiscMinTop = 310;
-constexpr int DiscMaxTop = 420;
-
 constexpr int MaxNumberAttempts = 1001;
 
 } // namespace
@@ -147,7 +141,7 @@ void Game::tick()
         return;
     }
     if (iPauseLeft == NoPause) {
-        iPauseLeft = 250 + random_(751);
+        iPauseLeft = PauseMinMs + random_(PauseMaxMs - PauseMinMs + 1);
         view_.setDiscVisible(false);
     } else if (iPauseLeft <= 0) {
         iShowLeft = iTime;
@@ -158,8 +152,8 @@ void Game::tick()
 
 void Game::animationStep()
 {
-    const int dx = 20 * (random_(3) - 1);
-    const int dy = 20 * (random_(3) - 1);
+    const int dx = DiscStep * (random_(3) - 1);
+    const int dy = DiscStep * (random_(3) - 1);
     int left = view_.discLeft();
     int top = view_.discTop();
     if (DiscMinLeft < left + dx && left + dx < DiscMaxLeft)

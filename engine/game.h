@@ -25,12 +25,23 @@ inline constexpr std::string_view GameSubtraction = "subtraction";
 inline constexpr int DiscStartLeft = 100;
 inline constexpr int DiscStartTop = 366;
 inline constexpr int DiscTextOffset = 15;
+// An animated disc moves by DiscStep pixels at a time and only while it stays
+// strictly between these bounds, inside its frame.
+inline constexpr int DiscStep = 20;
+inline constexpr int DiscMinLeft = 20;
+inline constexpr int DiscMaxLeft = 180;
+inline constexpr int DiscMinTop = 310;
+inline constexpr int DiscMaxTop = 420;
 
 inline constexpr int32_t TickMs = 100;
 // The pause countdown before a pause has begun. It is also where a finished
 // pause ends up: the tick that ends it sets the countdown to 0 and then, like
 // every pause tick, takes one tick off it; so it must be exactly this.
 inline constexpr int32_t NoPause = 0 - TickMs;
+// A pause between two numbers lasts from PauseMinMs to PauseMaxMs, drawn anew
+// each time.
+inline constexpr int32_t PauseMinMs = 250;
+inline constexpr int32_t PauseMaxMs = 1000;
 
 // The answer keys a new main window starts with.
 inline constexpr char DefaultKey1 = 'Y';

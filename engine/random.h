@@ -11,6 +11,11 @@ namespace quorbix {
 // replay a run.
 class Random {
 public:
+    Random() = default;
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
+    virtual ~Random() = default;
+
     // Seeds from the millisecond tick counter, or from the pinned seed if a
     // test has pinned one.
     void randomize(uint64_t tickCount);
@@ -21,8 +26,9 @@ public:
 
     void seed(uint32_t value) { engine_.seed(value); }
 
-    // A uniform integer in 0..n-1; 0 when n is not positive.
-    int32_t operator()(int32_t n);
+    // A uniform integer in 0..n-1; 0 when n is not positive. Virtual, so
+    // that a test can script the draws a rule takes.
+    virtual int32_t operator()(int32_t n);
 
 private:
     std::mt19937 engine_;

@@ -62,6 +62,26 @@ public:
     }
 };
 
+// The farthest places an animated disc can reach: on its grid of steps from
+// the start place, strictly inside the bounds.
+namespace disc_reach {
+constexpr int lowest(int start, int bound)
+{
+    return start - (start - bound - 1) / quorbix::DiscStep * quorbix::DiscStep;
+}
+constexpr int highest(int start, int bound)
+{
+    return start + (bound - start - 1) / quorbix::DiscStep * quorbix::DiscStep;
+}
+} // namespace disc_reach
+
+struct DiscReach {
+    static constexpr int MinLeft = disc_reach::lowest(quorbix::DiscStartLeft, quorbix::DiscMinLeft);
+    static constexpr int MaxLeft = disc_reach::highest(quorbix::DiscStartLeft, quorbix::DiscMaxLeft);
+    static constexpr int MinTop = disc_reach::lowest(quorbix::DiscStartTop, quorbix::DiscMinTop);
+    static constexpr int MaxTop = disc_reach::highest(quorbix::DiscStartTop, quorbix::DiscMaxTop);
+};
+
 // A created game, as the main window has it after start-up.
 struct GameFixture {
     FakeView view;

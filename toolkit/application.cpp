@@ -55,7 +55,7 @@ void Application::useCompactFonts()
     // out for the compact ones.
     resolveFontStandIns();
     QFont ui = QApplication::font();
-    ui.setFamilies(fontFamilies({QStringLiteral("Segoe UI")}));
+    ui.setFamilies(fontFamilies({QLatin1String(InterfaceFace)}));
     QApplication::setFont(ui);
 }
 
@@ -72,6 +72,8 @@ Application* Application::instance()
 
 void Application::adoptForm(Form* form)
 {
+    // Forms deleted before the program ends leave no trace behind.
+    std::erase_if(ownedForms_, [](const QPointer<Form>& owned) { return owned.isNull(); });
     ownedForms_.emplace_back(form);
     if (!mainForm_)
         mainForm_ = form;

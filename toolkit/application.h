@@ -48,19 +48,21 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // What a form tells the application about itself.
+    // Closing the main form of a running program ends the program.
+    void formClosed(Form* form);
+    // A modal showing announces the activation the platform is about to
+    // deliver for it, so that it does not count a second time; a form that
+    // is hidden or deleted first takes its announcement back.
+    void expectActivation(Form* form) { expectedActivation_ = form; }
+    void cancelExpectedActivation(Form* form);
+
 protected:
     void customEvent(QEvent* event) override;
 
 private:
     void useCompactFonts();
-    friend class Form;
-
     void adoptForm(Form* form);
-    void formClosed(Form* form);
-    // showModal announces the activation the platform is about to deliver
-    // for that showing, so that it does not count a second time.
-    void expectActivation(Form* form) { expectedActivation_ = form; }
-    void cancelExpectedActivation(Form* form);
 
     void previewKey(QWidget* receiver, QKeyEvent* event);
     // A window blocked by a modal one counts for nothing: the focus it got

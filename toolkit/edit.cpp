@@ -6,9 +6,6 @@ namespace tk {
 
 namespace {
 
-// QLineEdit's own default, which is also its largest useful value.
-constexpr int unlimitedLength = 32767;
-
 // The text without halves of surrogate pairs that have lost their partner.
 QString wholeCharacters(const QString& text)
 {
@@ -68,7 +65,7 @@ void Edit::setTabStop(bool tabStop)
 
 void Edit::setMaxLength(int length)
 {
-    QLineEdit::setMaxLength(length > 0 ? length : unlimitedLength);
+    QLineEdit::setMaxLength(length > 0 ? length : UnlimitedLength);
 }
 
 } // namespace tk

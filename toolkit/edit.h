@@ -17,7 +17,9 @@ public:
     void setBounds(int left, int top, int width, int height);
     void setFontHeight(int pixels, bool bold = false);
     void setTabStop(bool tabStop);
-    // 0 means no limit.
+    // 0 means no limit, which is QLineEdit's own default and its largest
+    // useful value.
+    static constexpr int UnlimitedLength = 32767;
     void setMaxLength(int length);
 
     // After every change of the text, typed or set from code.

@@ -22,11 +22,11 @@ struct StandIns {
 std::array<StandIns, 2>& standIns()
 {
     static std::array<StandIns, 2> table{{
-        {QStringLiteral("Segoe UI"),
+        {QLatin1String(InterfaceFace),
          {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
           QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")},
          {}},
-        {QStringLiteral("Consolas"),
+        {QLatin1String(ConsoleFace),
          {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
           QStringLiteral("Noto Sans Mono")},
          {}},

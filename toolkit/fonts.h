@@ -5,9 +5,11 @@
 namespace tk {
 
 // The windows are laid out in fixed pixels for the compact interface and
-// console faces of the desktop the game was designed on ("Segoe UI",
-// "Consolas"). Where those are missing, installed faces of the same kind and
-// width stand in for them, so every caption stays inside its control.
+// console faces of the desktop the game was designed on. Where those are
+// missing, installed faces of the same kind and width stand in for them, so
+// every caption stays inside its control.
+inline constexpr char InterfaceFace[] = "Segoe UI";
+inline constexpr char ConsoleFace[] = "Consolas";
 
 // Works out, once, which stand-ins are installed. The application object
 // calls it before any window exists.

@@ -268,14 +268,13 @@ bool Form::isFormVisible() const
     return isVisible();
 }
 
-int Form::showModal()
+void Form::showModal()
 {
     if (modalLoop_)
-        return modalResult_;
+        return;
     if (isVisible())
         hide(); // modality can only change while the window is hidden
     setWindowModality(Qt::ApplicationModal);
-    modalResult_ = 0;
 
     // Announced before showing: some platforms activate the window while it
     // is being shown.
@@ -287,17 +286,16 @@ int Form::showModal()
     QPointer<Form> self = this;
     fireActivate();
     if (!self)
-        return 0;
+        return;
     if (isVisible()) {
         QEventLoop loop;
         modalLoop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
         if (!self)
-            return 0;
+            return;
         modalLoop_ = nullptr;
     }
     setWindowModality(Qt::NonModal);
-    return modalResult_;
 }
 
 void Form::belongToMainForm()
@@ -316,12 +314,6 @@ void Form::belongToMainForm()
     if (windowHandle() && owner->windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
 }
-
-void Form::setModalResult(int result)
-{
-    modalResult_ = result;
-    if (result != 0)
-        closeForm();
 }
 
 void Form::closeForm()
@@ -343,8 +335,6 @@ void Form::fireActivate()
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    if (onClose)
-        onClose();
     event->accept();
     if (auto* app = Application::instance())
         app->formClosed(this);

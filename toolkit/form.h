@@ -56,22 +56,21 @@ public:
     void hideForm();
     bool isFormVisible() const;
 
-    // Blocks the rest of the program until the form is closed or hidden and
-    // returns the modal result (0 unless setModalResult gave one).
-    int showModal();
+    // Blocks the rest of the program until the form is closed or hidden.
+    void showModal();
     bool isShownModal() const { return modalLoop_ != nullptr; }
-    // A result other than 0 closes the form, which ends a modal showing.
-    void setModalResult(int result);
 
     // Closes the form: ends a modal showing, and the program if this is the
     // main form of a running application.
     void closeForm();
 
     void runCreate();
+    // The application calls this when the form becomes the active window
+    // coming from another form, as a modal showing does itself.
+    void fireActivate();
 
     std::function<void()> onCreate;
     std::function<void()> onActivate;
-    std::function<void()> onClose;
     // With key preview: every typed character, before the focused control
     // gets it; the control still receives it afterwards. A held key counts
     // once: its auto-repeats go to the control alone.
@@ -85,9 +84,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class Application;
-
-    void fireActivate();
     // Makes the main form the owner of this window on the desktop.
     void belongToMainForm();
     void layoutFrame();
@@ -103,7 +99,6 @@ private:
     BorderStyle border_ = BorderStyle::Sizeable;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;
-    int modalResult_ = 0;
     QEventLoop* modalLoop_ = nullptr;
 };
 

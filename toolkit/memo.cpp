@@ -57,9 +57,6 @@ void Memo::setScrollBars(ScrollBars bars)
     case ScrollBars::None:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         break;
-    case ScrollBars::Vertical:
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        break;
     case ScrollBars::AutoVertical:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         break;
@@ -183,21 +180,6 @@ void Memo::showEvent(QShowEvent* event)
 {
     QPlainTextEdit::showEvent(event);
     fitText();
-}
-
-int Memo::verticalScrollPosition() const
-{
-    return verticalScrollBar()->value();
-}
-
-void Memo::setVerticalScrollPosition(int position)
-{
-    verticalScrollBar()->setValue(position);
-}
-
-int Memo::verticalScrollMaximum() const
-{
-    return verticalScrollBar()->maximum();
 }
 
 } // namespace tk

@@ -14,7 +14,7 @@ class Memo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    enum class ScrollBars { None, Vertical, AutoVertical };
+    enum class ScrollBars { None, AutoVertical };
 
     Memo(QWidget* parent, const QString& name);
 
@@ -39,10 +39,6 @@ public:
     // Sets the text in its own size again, or smaller where that would not
     // show it whole.
     void fitText();
-
-    int verticalScrollPosition() const;
-    void setVerticalScrollPosition(int position);
-    int verticalScrollMaximum() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -30,9 +30,6 @@ public:
     using QLabel::setFont;
     void setFont(int pixels, bool bold, bool underline);
 
-    // Whether the text itself is meant to be seen, whether or not its window is.
-    bool isShown() const { return !isHidden(); }
-
     // Places the text again for its caption in its font of now.
     void refit();
 

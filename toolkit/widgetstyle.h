@@ -7,8 +7,9 @@ class QWidget;
 
 namespace tk {
 
-// Small settings every control shares; kept in one place so all controls
-// agree on what "tab stop" and "font height" mean.
+// What the controls share: a tab stop, a font height in pixels and the
+// fixed-pitch font, each done once so that all controls agree on what it
+// means.
 
 // Font size in pixels, so layouts designed in pixels stay put on any DPI setting.
 void applyFontHeight(QWidget* widget, int pixels, bool bold);

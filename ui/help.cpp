@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include "toolkit/fonts.h"
 #include "toolkit/widgetstyle.h"
 #include "ui/helptext.h"
 #include "ui/texts.h"
@@ -20,7 +21,7 @@ TfHelp::TfHelp()
     // one line at once and load the face at start-up; with the text in
     // place, layout waits until the window is first painted.
     Memo1->setLines(helpText());
-    Memo1->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), 15));
+    Memo1->setFont(tk::fixedPitchFont(QLatin1String(tk::ConsoleFace), 15));
     Memo1->setReadOnly(true);
     Memo1->setTabStop(false);
     Memo1->setScrollBars(tk::Memo::ScrollBars::AutoVertical);

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/rules.h"
 #include "toolkit/messagebox.h"
+#include "ui/fontsize.h"
 #include "ui/texts.h"
 
 TfKeys* fKeys = nullptr;
@@ -13,8 +14,6 @@ const QString TfKeys::ButtonCancel = QStringLiteral("cancel");
 namespace {
 
 namespace T = texts::keys;
-
-constexpr int FontPx = 17;
 
 QString fromCodePoint(char32_t ch)
 {

@@ -1,16 +1,19 @@
 #include "ui/quorbix2.h"
 
 #include "engine/rules.h"
-#include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tickcount.h"
+#include "toolkit/fonts.h"
 #include "toolkit/widgetstyle.h"
+#include "ui/fontsize.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/texts.h"
 
 #include <QColor>
+#include <QRect>
 
+#include <algorithm>
 #include <array>
 
 TfQuorbix2* fQuorbix2 = nullptr;
@@ -18,8 +21,6 @@ TfQuorbix2* fQuorbix2 = nullptr;
 namespace {
 
 namespace T = texts::quorbix2;
-
-constexpr int FontPx = 17;
 
 QString toQString(std::string_view s)
 {
@@ -39,7 +40,9 @@ struct TfQuorbix2::GameType {
 namespace {
 
 // The engine keeps the play state in the English captions, which are these
-// texts' sources; the button shows them in the player's language.
+// texts' sources; the button shows them in the player's language. The
+// button only ever shows one of the three: what is neither of the first two
+// is the last.
 const std::array<const texts::Text*, 3> StartCaptions = {&T::Start, &T::Stop, &T::Restart};
 static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
               && quorbix::CaptionStop == std::string_view(T::Stop.source)
@@ -49,6 +52,53 @@ QString instructionKeys(const QString& name1, QChar key1, const QString& name2, 
 {
     // One pass, so that a name holding "%1" is shown as typed.
     return T::InstructionKeys.tr().arg(name1, QString(key1), name2, QString(key2));
+}
+
+// A memo of one line that the player reads but does not edit.
+tk::Memo* readOnlyMemo(QWidget* parent, const QString& name, QRect bounds, bool bold, const QString& line,
+                       const QString& accessibleName)
+{
+    auto* memo = new tk::Memo(parent, name);
+    memo->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    // Font before text, so the line is laid out once, in its own face.
+    memo->setFontHeight(FontPx, bold);
+    memo->addLine(line);
+    memo->setColor(QColor(0xFF, 0xFB, 0xF0));
+    memo->setReadOnly(true);
+    memo->setTabStop(false);
+    memo->setScrollBars(tk::Memo::ScrollBars::None);
+    memo->setAccessibleName(accessibleName);
+    return memo;
+}
+
+// A field in the column of the round's numbers, which only the game writes.
+tk::Edit* numberField(QWidget* parent, const QString& name, int top, bool enabled)
+{
+    auto* field = new tk::Edit(parent, name);
+    field->setBounds(184, top, 50, 31);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setReadOnly(true);
+    if (!enabled)
+        field->setEnabled(false);
+    field->setTabStop(false);
+    field->setFontHeight(FontPx);
+    return field;
+}
+
+// A player's label and name field, the label's text level with the field's.
+void playerRow(QWidget* parent, tk::Label*& label, const QString& labelName, tk::Edit*& field,
+               const QString& fieldName, int top, const texts::Text& caption, const texts::Text& defaultName)
+{
+    label = new tk::Label(parent, labelName);
+    label->setBounds(422, top + 4, 60, 23);
+    label->setCaption(caption.tr());
+    label->setFontHeight(FontPx);
+
+    field = new tk::Edit(parent, fieldName);
+    field->setBounds(494, top, 100, 31);
+    field->setText(defaultName.tr());
+    field->setTabStop(false);
+    field->setFontHeight(FontPx);
 }
 
 } // namespace
@@ -79,40 +129,20 @@ void TfQuorbix2::buildControls()
     stTitle->setFont(18, true, true);
     stTitle->setColor(QColor(0x00, 0x00, 0xFF));
 
-    edInstructions = new tk::Memo(c, QStringLiteral("edInstructions"));
-    edInstructions->setBounds(16, 64, 578, 60);
-    // Font before text, so the line is laid out once, in its own face.
-    edInstructions->setFontHeight(FontPx, true);
-    edInstructions->addLine(T::InstructionSimple.tr());
-    edInstructions->setColor(QColor(0xFF, 0xFB, 0xF0));
-    edInstructions->setReadOnly(true);
-    edInstructions->setTabStop(false);
-    edInstructions->setScrollBars(tk::Memo::ScrollBars::None);
-    edInstructions->setAccessibleName(T::AccInstructions.tr());
-
-    edInstructions2 = new tk::Memo(c, QStringLiteral("edInstructions2"));
-    edInstructions2->setBounds(16, 136, 578, 40);
-    edInstructions2->setFontHeight(FontPx, false);
+    edInstructions = readOnlyMemo(c, QStringLiteral("edInstructions"), {16, 64, 578, 60}, true,
+                                  T::InstructionSimple.tr(), T::AccInstructions.tr());
     // Until the first rebuild the line names the players as the labels do.
-    edInstructions2->addLine(instructionKeys(T::Player1Label.tr(), QLatin1Char(quorbix::DefaultKey1),
-                                             T::Player2Label.tr(), QLatin1Char(quorbix::DefaultKey2)));
-    edInstructions2->setColor(QColor(0xFF, 0xFB, 0xF0));
-    edInstructions2->setReadOnly(true);
-    edInstructions2->setTabStop(false);
-    edInstructions2->setScrollBars(tk::Memo::ScrollBars::None);
-    edInstructions2->setAccessibleName(T::AccAnswerKeys.tr());
+    edInstructions2 = readOnlyMemo(c, QStringLiteral("edInstructions2"), {16, 136, 578, 40}, false,
+                                   instructionKeys(T::Player1Label.tr(), QLatin1Char(quorbix::DefaultKey1),
+                                                   T::Player2Label.tr(), QLatin1Char(quorbix::DefaultKey2)),
+                                   T::AccAnswerKeys.tr());
 
     laDivider = new tk::Label(c, QStringLiteral("laDivider"));
     laDivider->setBounds(16, 208, 59, 23);
     laDivider->setCaption(T::Divider.tr());
     laDivider->setFontHeight(FontPx, true);
 
-    edDivider = new tk::Edit(c, QStringLiteral("edDivider"));
-    edDivider->setBounds(184, 208, 50, 31);
-    edDivider->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edDivider->setReadOnly(true);
-    edDivider->setTabStop(false);
-    edDivider->setFontHeight(FontPx);
+    edDivider = numberField(c, QStringLiteral("edDivider"), 208, true);
 
     laNumber = new tk::Label(c, QStringLiteral("laNumber"));
     laNumber->setBounds(16, 256, 142, 23);
@@ -120,35 +150,12 @@ void TfQuorbix2::buildControls()
     laNumber->setEnabled(false);
     laNumber->setFontHeight(FontPx);
 
-    edNumber = new tk::Edit(c, QStringLiteral("edNumber"));
-    edNumber->setBounds(184, 252, 50, 31);
-    edNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edNumber->setReadOnly(true);
-    edNumber->setEnabled(false);
-    edNumber->setTabStop(false);
-    edNumber->setFontHeight(FontPx);
+    edNumber = numberField(c, QStringLiteral("edNumber"), 252, false);
 
-    Label1 = new tk::Label(c, QStringLiteral("Label1"));
-    Label1->setBounds(422, 212, 60, 23);
-    Label1->setCaption(T::Player1Label.tr());
-    Label1->setFontHeight(FontPx);
-
-    edPlayer1 = new tk::Edit(c, QStringLiteral("edPlayer1"));
-    edPlayer1->setBounds(494, 208, 100, 31);
-    edPlayer1->setText(T::Player1Name.tr());
-    edPlayer1->setTabStop(false);
-    edPlayer1->setFontHeight(FontPx);
-
-    Label2 = new tk::Label(c, QStringLiteral("Label2"));
-    Label2->setBounds(422, 256, 60, 23);
-    Label2->setCaption(T::Player2Label.tr());
-    Label2->setFontHeight(FontPx);
-
-    edPlayer2 = new tk::Edit(c, QStringLiteral("edPlayer2"));
-    edPlayer2->setBounds(494, 252, 100, 31);
-    edPlayer2->setText(T::Player2Name.tr());
-    edPlayer2->setTabStop(false);
-    edPlayer2->setFontHeight(FontPx);
+    playerRow(c, Label1, QStringLiteral("Label1"), edPlayer1, QStringLiteral("edPlayer1"), 208, T::Player1Label,
+              T::Player1Name);
+    playerRow(c, Label2, QStringLiteral("Label2"), edPlayer2, QStringLiteral("edPlayer2"), 252, T::Player2Label,
+              T::Player2Name);
 
     Label1->setBuddy(edPlayer1);
     Label2->setBuddy(edPlayer2);
@@ -186,7 +193,7 @@ void TfQuorbix2::buildControls()
     sgScoring->setColWidth(1, 105);
     sgScoring->setColWidth(2, 104);
     sgScoring->setRowHeight(30);
-    sgScoring->setFont(tk::fixedPitchFont(QStringLiteral("Consolas"), FontPx));
+    sgScoring->setFont(tk::fixedPitchFont(QLatin1String(tk::ConsoleFace), FontPx));
     sgScoring->setCell(0, 1, T::Correct.tr());
     sgScoring->setCell(0, 2, T::False.tr());
     sgScoring->setCell(0, 3, T::Score.tr());
@@ -484,22 +491,16 @@ std::string TfQuorbix2::startCaption() const
     // The caption stays the state: the shown text is read back to the
     // engine's caption it stands for.
     const QString shown = btStart->caption();
-    for (const texts::Text* text : StartCaptions) {
-        if (shown == text->tr())
-            return text->source;
-    }
-    return shown.toStdString();
+    const auto text = std::find_if(StartCaptions.begin(), StartCaptions.end() - 1,
+                                   [&](const texts::Text* caption) { return shown == caption->tr(); });
+    return (*text)->source;
 }
 
 void TfQuorbix2::setStartCaption(std::string_view caption)
 {
-    for (const texts::Text* text : StartCaptions) {
-        if (caption == text->source) {
-            btStart->setCaption(text->tr());
-            return;
-        }
-    }
-    btStart->setCaption(toQString(caption));
+    const auto text = std::find_if(StartCaptions.begin(), StartCaptions.end() - 1,
+                                   [&](const texts::Text* known) { return caption == known->source; });
+    btStart->setCaption((*text)->tr());
 }
 
 void TfQuorbix2::setDividerText(std::string_view text)

@@ -6,12 +6,17 @@
 #include "ui/language.h"
 #include "ui/quorbix2.h"
 
-int runProgram(tk::Application& app)
+void createProgram(tk::Application& app)
 {
-    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral("io.github.quorbix.Quorbix2"));
+    app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral(QUORBIX_APP_ID));
     language::installTranslations(); // before any window takes a text
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);
+}
+
+int runProgram(tk::Application& app)
+{
+    createProgram(app);
     return app.run();
 }

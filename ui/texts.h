@@ -2,8 +2,10 @@
 
 // Every text the windows show, kept here as the English source that the
 // catalogues translate, one context per window. The English program shows
-// these sources unchanged; tests compare against them instead of repeating
-// them. The help window's 72 lines live in helptext.cpp.
+// these sources unchanged. The language tests pin each source to its exact
+// wording, and the window tests expect the English texts as the player reads
+// them, so changing a text here is noticed, not silently followed. The help
+// window's 72 lines live in helptext.cpp.
 
 #include <QCoreApplication>
 #include <QString>

@@ -28,8 +28,9 @@ public:
         if (!fQuorbix2->mSettingsAnimate->checked())
             fQuorbix2->mSettingsAnimate->click();
         fQuorbix2->btStart->click();
-        if (fQuorbix2->btStart->caption() != QString::fromUtf8(quorbix::CaptionStop.data(),
-                                                               qsizetype(quorbix::CaptionStop.size()))) {
+        // The button shows the play state in the player's language; the
+        // window reads it back as the engine's caption.
+        if (fQuorbix2->startCaption() != quorbix::CaptionStop || !fQuorbix2->tiDivider->isEnabled()) {
             std::fprintf(stderr, "bench: Start did not start the game\n");
             std::fflush(stderr);
             std::_Exit(4);

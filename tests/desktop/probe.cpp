@@ -90,7 +90,7 @@ private:
             {QStringLiteral("false1"), w->game.aFalse[1]},
             {QStringLiteral("correct2"), w->game.aCorrect[2]},
             {QStringLiteral("false2"), w->game.aFalse[2]},
-            {QStringLiteral("number"), w->stNumber->isShown() ? w->stNumber->caption() : QString()},
+            {QStringLiteral("number"), !w->stNumber->isHidden() ? w->stNumber->caption() : QString()},
             {QStringLiteral("dialog"), fKeys->isVisible()},
             {QStringLiteral("dialogOwner"), nameOf(fKeys->windowHandle() ? fKeys->windowHandle()->transientParent() : nullptr)},
             {QStringLiteral("edKey1"), fKeys->edKey1->text()},

@@ -1,8 +1,10 @@
 #include "engine/game.h"
 #include "testing/fakeview.h"
+#include "testing/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace quorbix;
@@ -54,15 +56,16 @@ TEST_P(DisplayTimeTest, ShowsForTimeThenPausesAndDrawsAgain)
     g.game.tick(); // the first tick after the display hides the disc
     EXPECT_FALSE(g.view.discVisible);
     const int32_t pause = g.game.iPauseLeft + TickMs;
-    EXPECT_GE(pause, 250);
-    EXPECT_LE(pause, 1000);
+    EXPECT_GE(pause, PauseMinMs);
+    EXPECT_LE(pause, PauseMaxMs);
     const int expected = (pause + TickMs - 1) / TickMs + 1;
     EXPECT_EQ(g.ticksUntilDraw(), expected);
     EXPECT_EQ(g.game.iPauseLeft, NoPause) << "a finished pause is ready for the next";
     EXPECT_EQ(g.view.draws, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, DisplayTimeTest, testing::Values(1000, 2000, 5000));
+INSTANTIATE_TEST_SUITE_P(Times, DisplayTimeTest, testing::Values(1000, 2000, 5000),
+                         [](const testing::TestParamInfo<int32_t>& time) { return "ms" + std::to_string(time.param); });
 
 // Catches pause lengths that are off by a tick at either end of the range:
 // the next number comes 400 ms after the hide for pauses up to 300 ms and
@@ -225,16 +228,16 @@ TEST(Animation, DiscStaysInsideItsBounds)
         g.game.tick();
         if (i % 97 == 0)
             g.game.keyPress(U'Y');
-        ASSERT_GE(g.view.left, 40);
-        ASSERT_LE(g.view.left, 160);
-        ASSERT_GE(g.view.top, 326);
-        ASSERT_LE(g.view.top, 406);
-        ASSERT_EQ((g.view.left - DiscStartLeft) % 20, 0);
-        ASSERT_EQ((g.view.top - DiscStartTop) % 20, 0);
-        reachedLeft |= g.view.left == 40;
-        reachedRight |= g.view.left == 160;
-        reachedTop |= g.view.top == 326;
-        reachedBottom |= g.view.top == 406;
+        ASSERT_GE(g.view.left, DiscReach::MinLeft);
+        ASSERT_LE(g.view.left, DiscReach::MaxLeft);
+        ASSERT_GE(g.view.top, DiscReach::MinTop);
+        ASSERT_LE(g.view.top, DiscReach::MaxTop);
+        ASSERT_EQ((g.view.left - DiscStartLeft) % DiscStep, 0);
+        ASSERT_EQ((g.view.top - DiscStartTop) % DiscStep, 0);
+        reachedLeft |= g.view.left == DiscReach::MinLeft;
+        reachedRight |= g.view.left == DiscReach::MaxLeft;
+        reachedTop |= g.view.top == DiscReach::MinTop;
+        reachedBottom |= g.view.top == DiscReach::MaxTop;
     }
     EXPECT_TRUE(reachedLeft && reachedRight && reachedTop && reachedBottom);
 
@@ -256,36 +259,66 @@ TEST(Animation, RunsOnTheDrawingTickToo)
         g.view.animation = true;
         g.game.tick();
         movedOnDraw = g.view.left != DiscStartLeft || g.view.top != DiscStartTop;
-        EXPECT_LE(std::abs(g.view.left - DiscStartLeft), 20);
-        EXPECT_LE(std::abs(g.view.top - DiscStartTop), 20);
+        EXPECT_LE(std::abs(g.view.left - DiscStartLeft), DiscStep);
+        EXPECT_LE(std::abs(g.view.top - DiscStartTop), DiscStep);
     }
     EXPECT_TRUE(movedOnDraw);
 }
 
-// Catches an animation step that draws dy before dx, draws either a second
-// time, or moves the disc by anything but the drawn steps within its bounds.
-TEST(Animation, FixedSeedGivesTheExactDiscPath)
+// Catches an animation step that draws the vertical step before the
+// horizontal one, draws either a second time, moves by anything but one
+// step, or lets the disc reach a bound of its frame.
+TEST(Animation, StepsAsDrawnAndStopsShortOfTheBounds)
 {
-    RunningGame g(5000, 2019);
+    ScriptedGame g;
+    g.game.iSetTime = 5000;
+    g.game.newGame();
     g.view.animation = true;
-    g.game.tick(); // draws the round; the display then lasts 49 more ticks
-    // From here on a tick only moves the disc, so a copy of the generator
-    // replays the path the game must take.
-    Random replica = g.random;
-    int left = g.view.left, top = g.view.top;
-    int moves = 0;
-    for (int i = 0; i < 30; ++i) {
-        const int dx = 20 * (replica(3) - 1);
-        const int dy = 20 * (replica(3) - 1);
-        if (20 < left + dx && left + dx < 180)
-            left += dx;
-        if (310 < top + dy && top + dy < 420)
-            top += dy;
-        moves += dx != dy;
-        g.game.tick();
-        ASSERT_EQ(g.view.left, left) << "tick " << i + 2;
-        ASSERT_EQ(g.view.top, top) << "tick " << i + 2;
+    g.game.startClick();
+    // The round: divider 2, a solution, number 2, the first colour.
+    g.random.script = {0, 0, 0, 0};
+    const std::vector<int32_t> roundDraws = {9, 3, 99, 10};
+
+    // Each tick draws the horizontal direction, then the vertical one:
+    // 0 back (left, up), 1 stay, 2 on (right, down). The disc starts at
+    // (100, 366) and moves 20 px a step, only while it stays strictly
+    // between 20 and 180 across and 310 and 420 down.
+    struct Move {
+        int32_t across, down;
+        int left, top;
+    };
+    const Move moves[] = {
+        {2, 1, 120, 366}, {2, 1, 140, 366}, {2, 1, 160, 366},
+        {2, 1, 160, 366}, // 180 is the right bound
+        {0, 0, 140, 346}, {1, 0, 140, 326},
+        {1, 0, 140, 326}, // 306 would pass the top bound
+        {0, 2, 120, 346}, {0, 2, 100, 366}, {0, 2, 80, 386}, {0, 2, 60, 406},
+        {0, 2, 40, 406},  // 426 would pass the bottom bound
+        {0, 1, 40, 406},  // 20 is the left bound
+        {2, 2, 60, 406},
+    };
+    std::vector<int32_t> expectedDraws = roundDraws;
+    for (const Move& m : moves) {
+        g.random.script.push_back(m.across);
+        g.random.script.push_back(m.down);
+        expectedDraws.push_back(3);
+        expectedDraws.push_back(3);
     }
+    int tick = 0;
+    for (const Move& m : moves) {
+        g.game.tick();
+        ++tick;
+        ASSERT_EQ(g.view.left, m.left) << "tick " << tick;
+        ASSERT_EQ(g.view.top, m.top) << "tick " << tick;
+    }
+    EXPECT_EQ(g.random.asked, expectedDraws);
+    EXPECT_EQ(g.random.misuses, 0);
     EXPECT_EQ(g.view.draws, 1);
-    EXPECT_GT(moves, 0) << "a path whose steps could be swapped unnoticed";
+
+    // Without animation a tick of the display draws nothing and moves nothing.
+    g.view.animation = false;
+    g.game.tick();
+    EXPECT_EQ(g.random.asked.size(), expectedDraws.size());
+    EXPECT_EQ(g.view.left, moves[std::size(moves) - 1].left);
+    EXPECT_EQ(g.view.top, moves[std::size(moves) - 1].top);
 }

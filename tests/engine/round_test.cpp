@@ -1,38 +1,50 @@
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "support/casename.h"
 #include "testing/fakeview.h"
+#include "testing/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace quorbix;
 
-// Catches a creation that leaves fields set too early or defaults wrong.
-TEST(Creation, FieldsZeroUntilDefaultsThenDefaults)
+// Catches defaults that arrive before the creation handler or are wrong, or
+// settings that reach the game before NewGame.
+TEST(Creation, DefaultsComeWithTheCreationHandler)
 {
     FakeView view;
     Random random;
     Game game(view, random);
-    EXPECT_EQ(game.iSetNMax, 0);
-    EXPECT_EQ(game.iNMax, 0);
-    EXPECT_EQ(game.iPauseLeft, 0);
-    EXPECT_EQ(game.cKey1, 0);
-    EXPECT_TRUE(game.sGame.empty());
-    EXPECT_TRUE(game.aSetExclusions.empty());
-    EXPECT_FALSE(game.bSolution);
+    // Made but not created: the window shows nothing of a game, and without
+    // a game type no number is a solution.
+    EXPECT_EQ(view.caption, "");
+    EXPECT_EQ(view.draws, 0);
+    EXPECT_EQ(view.timerStarts, 0);
+    game.iDivider = 2;
+    EXPECT_FALSE(game.IsSolution(4)) << "a game type before the creation handler";
 
     game.setCreationDefaults(1);
+    EXPECT_TRUE(game.IsSolution(4)) << "the simple game is the default";
     EXPECT_EQ(game.sGame, "simple");
     EXPECT_EQ(game.iSetNMax, 100);
     EXPECT_EQ(game.iSetDivMax, 10);
     EXPECT_EQ(game.iSetTime, 1000);
-    // The one place that pins the default keys' values; the other tests
-    // take them from DefaultKey1 and DefaultKey2.
+    EXPECT_TRUE(game.aSetExclusions.empty());
+    // The keys the instruction line names at start-up. Tests that play type
+    // these letters, as a player told so would; tests that only need the
+    // keys as they are take DefaultKey1 and DefaultKey2.
     EXPECT_EQ(game.cKey1, 'Y');
     EXPECT_EQ(game.cKey2, 'M');
     EXPECT_EQ(game.iNMax, 0) << "settings reach the game only through NewGame";
+    game.newGame();
+    EXPECT_EQ(game.iNMax, 100);
+    EXPECT_EQ(game.iDivMax, 10);
+    EXPECT_EQ(game.iTime, 1000);
 }
 
 // Catches a generator not seeded from the tick counter, or a pin ignored.
@@ -101,12 +113,30 @@ TEST(NewGameTest, CopiesSettingsAndResetsTheGame)
     EXPECT_EQ(f.game.iNumber, 42);
 }
 
+// A new game of this type with these settings.
+void newGameWith(Game& game, std::string_view type, int32_t nMax, int32_t divMax, const TExclusions& exclusions)
+{
+    game.sGame = type;
+    game.iSetNMax = nMax;
+    game.iSetDivMax = divMax;
+    game.aSetExclusions = exclusions;
+    game.newGame();
+}
+
 struct DrawCase {
     std::string_view game;
     int32_t nMax;
     int32_t divMax;
     TExclusions exclusions;
 };
+
+std::string caseName(const DrawCase& c)
+{
+    std::string name = std::string(c.game) + "_upTo" + std::to_string(c.nMax) + "_by" + std::to_string(c.divMax);
+    for (std::size_t i = 0; i < c.exclusions.size(); ++i)
+        name += (i ? "_" : "_without") + std::to_string(c.exclusions[i]);
+    return name;
+}
 
 // Catches rounds out of range, excluded dividers, numbers that contradict the
 // drawn verdict, and a solution rate far from one in three.
@@ -116,11 +146,7 @@ TEST_P(DrawRoundTest, RoundsMatchTheirSettings)
 {
     const DrawCase& c = GetParam();
     GameFixture f;
-    f.game.sGame = c.game;
-    f.game.iSetNMax = c.nMax;
-    f.game.iSetDivMax = c.divMax;
-    f.game.aSetExclusions = c.exclusions;
-    f.game.newGame();
+    newGameWith(f.game, c.game, c.nMax, c.divMax, c.exclusions);
 
     const int rounds = 6000;
     int solutions = 0;
@@ -163,54 +189,86 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawRoundTest, testing::Values(
     DrawCase{GameSimple, 100, 10, {2, 5, 10}},
     DrawCase{GameAddition, 100, 20, {20, 2}},
     DrawCase{GameSubtraction, 1000, 100, {2, 5, 10, 20, 25, 50, 100}},
-    DrawCase{GameSubtraction, 1000, 50, {100, 25}}));
+    DrawCase{GameSubtraction, 1000, 50, {100, 25}}),
+    CaseName());
 
-// Catches the draws of a round taken in another order or number (divider,
-// operation number, verdict, number attempts, colour), a draw loop that gives
-// up too early or never, or a dropped verdict.
-class DrawOrderTest : public testing::TestWithParam<std::string_view> {};
+// A round as the rules draw it: the divider from 2 to the maximum divider,
+// again while it is excluded; in the addition and subtraction games the
+// operation number from 1 to 10; the verdict, a solution one time in three;
+// the number from the divider to the maximum number, again until it fits the
+// verdict but at most 1001 times, the last one kept; then the disc's colour.
+struct RoundCase {
+    const char* name;
+    std::string_view game;
+    int32_t nMax;
+    int32_t divMax;
+    TExclusions exclusions;
+    std::vector<int32_t> script;
+    std::vector<int32_t> asked; // the range of each draw, in order
+    int32_t divider;
+    int32_t opNumber; // 0: none drawn
+    bool solution;
+    int32_t number;
+    std::size_t colour;
+};
 
-TEST_P(DrawOrderTest, DrawsInOrderAndKeepsLastNumberAfter1001Misses)
+std::vector<int32_t> operator+(std::vector<int32_t> a, const std::vector<int32_t>& b)
 {
-    GameFixture f;
-    f.game.sGame = GetParam();
-    // Numbers 2..2 with divider 2: the one number either matches the drawn
-    // verdict at the first attempt or never does.
-    f.game.iDivMax = 2;
-    f.game.iNMax = 2;
-    int misses = 0, matches = 0;
-    for (uint32_t seed = 1; (misses < 5 || matches < 5) && seed < 200; ++seed) {
-        f.random.seed(seed);
-        Random replica;
-        replica.seed(seed);
-        f.game.DrawRound();
-        replica(1); // divider
-        int32_t value = 2;
-        if (f.game.sGame != GameSimple) {
-            const int32_t opNumber = 1 + replica(10);
-            EXPECT_EQ(f.game.iOpNumber, opNumber);
-            value += f.game.sGame == GameAddition ? opNumber : -opNumber;
-        }
-        const bool drawnSolution = replica(3) == 0;
-        EXPECT_EQ(f.game.bSolution, drawnSolution);
-        EXPECT_EQ(f.game.iNumber, 2);
-        if ((value % 2 == 0) == drawnSolution) {
-            ++matches;
-            replica(1); // the first number matches
-        } else {
-            ++misses;
-            for (int i = 0; i < 1001; ++i)
-                replica(1);
-        }
-        EXPECT_EQ(DiscColors[std::size_t(replica(10))], f.view.discColor);
-        EXPECT_EQ(f.random(1 << 30), replica(1 << 30)) << "the draw consumed the expected attempts";
-    }
-    EXPECT_GE(misses, 5);
-    EXPECT_GE(matches, 5);
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DrawOrderTest, testing::Values(GameSimple, GameAddition, GameSubtraction),
-    [](const testing::TestParamInfo<std::string_view>& p) { return std::string(p.param); });
+std::vector<int32_t> times(int n, int32_t value)
+{
+    return std::vector<int32_t>(std::size_t(n), value);
+}
+
+class DrawOrderTest : public testing::TestWithParam<RoundCase> {};
+
+// Catches the draws of a round taken in another order or number (divider,
+// operation number, verdict, number attempts, colour), an excluded divider
+// kept, a draw loop that gives up too early or never, or a dropped verdict.
+TEST_P(DrawOrderTest, DrawsAsTheRulesOrder)
+{
+    const RoundCase& c = GetParam();
+    ScriptedGame g;
+    newGameWith(g.game, c.game, c.nMax, c.divMax, c.exclusions);
+    g.random.script = c.script;
+
+    g.game.DrawRound();
+
+    EXPECT_EQ(g.random.asked, c.asked);
+    EXPECT_EQ(g.random.misuses, 0);
+    EXPECT_EQ(g.random.left(), 0u);
+    EXPECT_EQ(g.game.iDivider, c.divider);
+    if (c.opNumber) {
+        EXPECT_EQ(g.game.iOpNumber, c.opNumber);
+    }
+    EXPECT_EQ(g.view.numberText, c.opNumber ? std::to_string(c.opNumber) : "");
+    EXPECT_EQ(g.game.bSolution, c.solution);
+    EXPECT_EQ(g.game.iNumber, c.number);
+    EXPECT_EQ(g.view.discText, std::to_string(c.number));
+    EXPECT_EQ(g.view.discColor, DiscColors[c.colour]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, DrawOrderTest, testing::Values(
+    // 2 + 2 = 4 divides 12 = 4 + 8.
+    RoundCase{"SimpleSolutionAtOnce", GameSimple, 100, 10, {}, {2, 0, 8, 3}, {9, 3, 97, 10}, 4, 0, true, 12, 3},
+    // 2 and 5 are excluded: the third divider, 3, stays; 3 is a solution
+    // where none is wanted, 4 is kept.
+    RoundCase{"ExcludedDividersDrawnAgain", GameSimple, 100, 10, {2, 5}, {0, 3, 1, 1, 0, 1, 9},
+              {9, 9, 9, 3, 98, 98, 10}, 3, 0, false, 4, 9},
+    // 6 + 3 = 9 is no multiple of 6, 9 + 3 = 12 is.
+    RoundCase{"AdditionOperationNumberAfterTheDivider", GameAddition, 100, 10, {}, {4, 2, 0, 0, 3, 5},
+              {9, 10, 3, 95, 95, 10}, 6, 3, true, 9, 5},
+    // 8 - 10 = -2 is no multiple of 3, which is what is wanted.
+    RoundCase{"SubtractionBelowZero", GameSubtraction, 1000, 50, {}, {1, 9, 2, 5, 7}, {49, 10, 3, 998, 10}, 3, 10,
+              false, 8, 7},
+    // Numbers 2..2 with divider 2: every attempt is a solution where none is
+    // wanted, so all 1001 are taken and the last number stays.
+    RoundCase{"GivesUpAfter1001Attempts", GameSimple, 2, 2, {}, std::vector<int32_t>{0, 1} + times(1001, 0) + times(1, 2),
+              std::vector<int32_t>{1, 3} + times(1001, 1) + times(1, 10), 2, 0, false, 2, 2}),
+    CaseName());
 
 // Catches a penalty that ignores the option, or counts that move with the score.
 TEST(JudgeAnswerTest, ScoresByVerdictAndPenalty)

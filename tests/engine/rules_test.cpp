@@ -1,17 +1,27 @@
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "support/casename.h"
 #include "testing/fakeview.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
-#include <tuple>
 
 using namespace quorbix;
 
+struct ScoreCase {
+    int32_t n;
+    std::string text;
+};
+
+std::string caseName(const ScoreCase& c)
+{
+    return "score_" + numberName(c.n);
+}
+
 // Catches cells that are not right-aligned in four behind three blanks.
-class FormatScoreTest : public testing::TestWithParam<std::tuple<int32_t, std::string>> {};
+class FormatScoreTest : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(FormatScoreTest, RightAlignsBehindThreeBlanks)
 {
@@ -20,10 +30,11 @@ TEST_P(FormatScoreTest, RightAlignsBehindThreeBlanks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatScoreTest,
-    testing::Values(std::tuple{0, "      0"}, std::tuple{12, "     12"}, std::tuple{-3, "     -3"},
-                    std::tuple{-120, "   -120"}, std::tuple{1234, "   1234"},
-                    std::tuple{-1234, "   -1234"}, std::tuple{999, "    999"},
-                    std::tuple{INT32_MIN, "   -2147483648"}));
+    testing::Values(ScoreCase{0, "      0"}, ScoreCase{12, "     12"}, ScoreCase{-3, "     -3"},
+                    ScoreCase{-120, "   -120"}, ScoreCase{1234, "   1234"},
+                    ScoreCase{-1234, "   -1234"}, ScoreCase{999, "    999"},
+                    ScoreCase{INT32_MIN, "   -2147483648"}),
+    CaseName());
 
 struct SolutionCase {
     std::string_view game;
@@ -32,6 +43,12 @@ struct SolutionCase {
     int32_t n;
     bool solution;
 };
+
+std::string caseName(const SolutionCase& c)
+{
+    return (c.game.empty() ? std::string("noGame") : std::string(c.game)) + "_" + numberName(c.n) + "_by"
+        + numberName(c.divider) + "_op" + numberName(c.opNumber);
+}
 
 // Catches wrong arithmetic per game type, 32-bit overflow and negative differences.
 class IsSolutionTest : public testing::TestWithParam<SolutionCase> {};
@@ -64,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IsSolutionTest, testing::Values(
     SolutionCase{GameSubtraction, 2, 1, INT32_MIN, false},
     SolutionCase{"other", 2, 0, 4, false},
     SolutionCase{"", 2, 0, 4, false},
-    SolutionCase{GameSimple, 0, 0, 4, false}));  // no round drawn yet
+    SolutionCase{GameSimple, 0, 0, 4, false}),  // no round drawn yet
+    CaseName());
 
 // Catches lost order, duplicates and removal of only the first occurrence.
 TEST(UpdateExclusions, KeepsOrderAndUniqueness)

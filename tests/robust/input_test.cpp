@@ -27,21 +27,7 @@
 
 using namespace robust;
 
-// Failures show texts readably, not as arrays of UTF-16 units.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << printable(text);
-}
-
 namespace {
-
-QString cps(std::initializer_list<char32_t> list)
-{
-    QString s;
-    for (char32_t cp : list)
-        s += QString::fromUcs4(&cp, 1);
-    return s;
-}
 
 Step step(Act act, int a = 0, int b = 0)
 {
@@ -113,29 +99,29 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedCharacters, testing::Values(
     TypedCase{"Escape", QString(QChar(0x1B)), Qt::Key_Escape, 0},
     TypedCase{"Backspace", "\b", Qt::Key_Backspace, 0},
     TypedCase{"Delete", QString(QChar(0x7F)), Qt::Key_Delete, 0},
-    TypedCase{"SmallYDiaeresis", cps({0xFF}), 0xFF, 0},
-    TypedCase{"CapitalYAcute", cps({0xDD}), 0xDD, 0},
-    TypedCase{"CapitalYDiaeresis", cps({0x178}), Qt::Key_unknown, 0},
-    TypedCase{"RCaronLowByteY", cps({0x159}), Qt::Key_unknown, 0},
-    TypedCase{"OMacronLowByteM", cps({0x14D}), Qt::Key_unknown, 0},
-    TypedCase{"CyrillicU", cps({0x423}), Qt::Key_unknown, 0},
-    TypedCase{"CyrillicEm", cps({0x43C}), Qt::Key_unknown, 0},
-    TypedCase{"GreekMu", cps({0x39C}), Qt::Key_unknown, 0},
-    TypedCase{"FullwidthYLowByteY", cps({0xFF59}), Qt::Key_unknown, 0},
-    TypedCase{"SmallCapitalY", cps({0x28F}), Qt::Key_unknown, 0},
-    TypedCase{"MathematicalBoldY", cps({0x1D418}), Qt::Key_unknown, 0},
-    TypedCase{"TagLetterY", cps({0xE0079}), Qt::Key_unknown, 0},
-    TypedCase{"BeyondBmpLowBitsY", cps({0x10059}), Qt::Key_unknown, 0},
-    TypedCase{"Emoji", cps({0x1F600}), Qt::Key_unknown, 0},
-    TypedCase{"FlagPair", cps({0x1F1E9, 0x1F1EA}), Qt::Key_unknown, 0},
+    TypedCase{"SmallYDiaeresis", fromCodePoints({0xFF}), 0xFF, 0},
+    TypedCase{"CapitalYAcute", fromCodePoints({0xDD}), 0xDD, 0},
+    TypedCase{"CapitalYDiaeresis", fromCodePoints({0x178}), Qt::Key_unknown, 0},
+    TypedCase{"RCaronLowByteY", fromCodePoints({0x159}), Qt::Key_unknown, 0},
+    TypedCase{"OMacronLowByteM", fromCodePoints({0x14D}), Qt::Key_unknown, 0},
+    TypedCase{"CyrillicU", fromCodePoints({0x423}), Qt::Key_unknown, 0},
+    TypedCase{"CyrillicEm", fromCodePoints({0x43C}), Qt::Key_unknown, 0},
+    TypedCase{"GreekMu", fromCodePoints({0x39C}), Qt::Key_unknown, 0},
+    TypedCase{"FullwidthYLowByteY", fromCodePoints({0xFF59}), Qt::Key_unknown, 0},
+    TypedCase{"SmallCapitalY", fromCodePoints({0x28F}), Qt::Key_unknown, 0},
+    TypedCase{"MathematicalBoldY", fromCodePoints({0x1D418}), Qt::Key_unknown, 0},
+    TypedCase{"TagLetterY", fromCodePoints({0xE0079}), Qt::Key_unknown, 0},
+    TypedCase{"BeyondBmpLowBitsY", fromCodePoints({0x10059}), Qt::Key_unknown, 0},
+    TypedCase{"Emoji", fromCodePoints({0x1F600}), Qt::Key_unknown, 0},
+    TypedCase{"FlagPair", fromCodePoints({0x1F1E9, 0x1F1EA}), Qt::Key_unknown, 0},
     TypedCase{"LoneSurrogate", QString(QChar(0xD83D)), Qt::Key_unknown, 0},
-    TypedCase{"Noncharacter", cps({0xFFFF}), Qt::Key_unknown, 0},
+    TypedCase{"Noncharacter", fromCodePoints({0xFFFF}), Qt::Key_unknown, 0},
     TypedCase{"BothKeysAtOnce", "yM", Qt::Key_unknown, 2},
-    TypedCase{"KeyAfterLookalike", cps({0x159, 'y'}), Qt::Key_unknown, 1},
-    TypedCase{"KeyBesideEmoji", cps({'m', 0x1F600}), Qt::Key_unknown, 1},
+    TypedCase{"KeyAfterLookalike", fromCodePoints({0x159, 'y'}), Qt::Key_unknown, 1},
+    TypedCase{"KeyBesideEmoji", fromCodePoints({'m', 0x1F600}), Qt::Key_unknown, 1},
     TypedCase{"KeyCodeWithoutText", "", Qt::Key_Y, 0},
     TypedCase{"TextDecidesNotKeyCode", "y", Qt::Key_X, 1},
-    TypedCase{"KeyCodeYWithOtherText", cps({0x159}), Qt::Key_Y, 0}),
+    TypedCase{"KeyCodeYWithOtherText", fromCodePoints({0x159}), Qt::Key_Y, 0}),
     CaseName());
 
 namespace {
@@ -187,17 +173,17 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyFields, testing::Values(
     KeyFieldCase{"SeveralPasted", "abc", "xyz", Act::SetKey, true, 'A', 'X', nullptr},
     KeyFieldCase{"SeveralTypedAtOnce", "qw", "12", Act::TypeKey, false, 'Q', '1', nullptr},
     KeyFieldCase{"SameAfterUpperCase", "k", "K", Act::SetKey, false, 0, 0, Different},
-    KeyFieldCase{"RCaronLowByteY", cps({0x159}), "b", Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"TypedRCaron", cps({0x159}), "b", Act::TypeKey, false, 0, 0, Letters},
-    KeyFieldCase{"SmallYDiaeresis", cps({0xFF}), "b", Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"CapitalYAcute", "a", cps({0xDD}), Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"Cyrillic", cps({0x443}), cps({0x41C}), Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"FullwidthY", cps({0xFF59}), "b", Act::SetKey, true, 0, 0, Letters},
-    KeyFieldCase{"MathematicalBoldY", cps({0x1D418}), "b", Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"TagLetterY", "a", cps({0xE0079}), Act::TypeKey, false, 0, 0, Letters},
-    KeyFieldCase{"Emoji", cps({0x1F600}), "b", Act::SetKey, false, 0, 0, Letters},
-    KeyFieldCase{"TypedEmoji", "a", cps({0x1F600}), Act::TypeKey, false, 0, 0, Letters},
-    KeyFieldCase{"PastedEmojiThenLetter", cps({0x1F600, 'a'}), "b", Act::SetKey, true, 0, 0, Letters},
+    KeyFieldCase{"RCaronLowByteY", fromCodePoints({0x159}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TypedRCaron", fromCodePoints({0x159}), "b", Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"SmallYDiaeresis", fromCodePoints({0xFF}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"CapitalYAcute", "a", fromCodePoints({0xDD}), Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"Cyrillic", fromCodePoints({0x443}), fromCodePoints({0x41C}), Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"FullwidthY", fromCodePoints({0xFF59}), "b", Act::SetKey, true, 0, 0, Letters},
+    KeyFieldCase{"MathematicalBoldY", fromCodePoints({0x1D418}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TagLetterY", "a", fromCodePoints({0xE0079}), Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"Emoji", fromCodePoints({0x1F600}), "b", Act::SetKey, false, 0, 0, Letters},
+    KeyFieldCase{"TypedEmoji", "a", fromCodePoints({0x1F600}), Act::TypeKey, false, 0, 0, Letters},
+    KeyFieldCase{"PastedEmojiThenLetter", fromCodePoints({0x1F600, 'a'}), "b", Act::SetKey, true, 0, 0, Letters},
     KeyFieldCase{"Punctuation", "-", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"Tab", "\t", "b", Act::SetKey, false, 0, 0, Letters},
     KeyFieldCase{"Nul", QString(QChar(0)), "b", Act::SetKey, false, 0, 0, Letters},
@@ -227,7 +213,7 @@ QString repeated(const QString& unit, qsizetype bytes)
 // What the field keeps of a name: QLineEdit's limit, without a character cut in two.
 QString kept(const QString& name)
 {
-    QString s = name.left(32767);
+    QString s = name.left(tk::Edit::UnlimitedLength);
     if (!s.isEmpty() && s.back().isHighSurrogate())
         s.chop(1);
     return s;
@@ -292,7 +278,7 @@ TEST_P(Names, ShownWholeEverywhere)
 
     // The names go on into play, the keys dialog and the new instruction line.
     for (const Step& s : {step(Act::Start), step(Act::Ticks, 1), typed("y", Qt::Key_Y), step(Act::Focus, 1),
-                          typed(cps({0x1F600}), Qt::Key_unknown), typed("m", Qt::Key_M)})
+                          typed(fromCodePoints({0x1F600}), Qt::Key_unknown), typed("m", Qt::Key_M)})
         session.run(s);
     Step dialog = step(Act::Keys);
     for (int field : {1, 2}) {
@@ -342,14 +328,14 @@ TEST_P(Names, ShownWholeEverywhere)
 
 INSTANTIATE_TEST_SUITE_P(Table, Names, testing::Values(
     NameCase{"MegabyteAscii", repeated("a", 1 << 20), false},
-    NameCase{"MegabyteEmojiCutAtTheLimit", repeated(cps({0x1F600}), 1 << 20), false},
-    NameCase{"MegabyteEmojiPasted", repeated(cps({0x1F600}), 1 << 20), true},
+    NameCase{"MegabyteEmojiCutAtTheLimit", repeated(fromCodePoints({0x1F600}), 1 << 20), false},
+    NameCase{"MegabyteEmojiPasted", repeated(fromCodePoints({0x1F600}), 1 << 20), true},
     NameCase{"MegabyteRightToLeft", repeated(QString::fromUtf8("שלום "), 1 << 20), true},
     NameCase{"LineBreaks", "Ann\nBob\r\nCy\rDee", false},
-    NameCase{"ParagraphSeparator", cps({'A', 0x2029, 'B'}), false},
+    NameCase{"ParagraphSeparator", fromCodePoints({'A', 0x2029, 'B'}), false},
     NameCase{"RightToLeft", QString::fromUtf8("דנה سارة"), false},
-    NameCase{"RightToLeftOverride", cps({0x202E, 'Y', ':', '"', 0x202C}), true},
-    NameCase{"Emoji", cps({0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, ' ', 0x1F600}), false},
+    NameCase{"RightToLeftOverride", fromCodePoints({0x202E, 'Y', ':', '"', 0x202C}), true},
+    NameCase{"Emoji", fromCodePoints({0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, ' ', 0x1F600}), false},
     NameCase{"QuotesAndKeys", "\"Y\", \"M\"", false},
     NameCase{"AmpersandBetweenNames", "Ann & Ben", false},
     NameCase{"LoneAmpersand", "&", false},

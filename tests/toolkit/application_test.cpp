@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/tickcount.h"
+#include "support/closecounter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,8 +85,7 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
     CreatedForm* mainForm = createdGlobal;
     SecondForm* other = secondGlobal;
 
-    int otherCloses = 0;
-    other->onClose = [&] { ++otherCloses; };
+    CloseCounter otherCloses(other);
     bool ranOnAfterSecondaryClosed = false;
     bool otherVisibleBeforeEnd = false;
     QTimer::singleShot(0, mainForm, [&] {
@@ -112,7 +112,7 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
     EXPECT_TRUE(otherVisibleBeforeEnd);
     EXPECT_FALSE(other->isFormVisible());
     EXPECT_FALSE(mainForm->isFormVisible());
-    EXPECT_EQ(otherCloses, 1) << "only its own close, none for the end of the program";
+    EXPECT_EQ(otherCloses.count, 1) << "only its own close, none for the end of the program";
 
     delete secondGlobal;
     delete createdGlobal;

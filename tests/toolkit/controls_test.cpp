@@ -10,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -218,7 +219,7 @@ TEST_P(MemoSetLines, ReplaceTheTextAndLeaveTheCaretAtTheStart)
     EXPECT_EQ(memo->textCursor().anchor(), 0);
     EXPECT_FALSE(memo->document()->isUndoAvailable());
     EXPECT_FALSE(memo->document()->isModified());
-    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,13 +249,13 @@ TEST(Memo, WrapsAndKeepsTheViewWhileLinesAreAdded)
 
     EXPECT_GT(memo->document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    ASSERT_GT(memo->verticalScrollMaximum(), 2);
-    EXPECT_EQ(memo->verticalScrollPosition(), 0);
+    ASSERT_GT(memo->verticalScrollBar()->maximum(), 2);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
     EXPECT_EQ(memo->textCursor().position(), 0);
 
-    memo->setVerticalScrollPosition(2);
+    memo->verticalScrollBar()->setValue(2);
     memo->addLine(QStringLiteral("more"));
-    EXPECT_EQ(memo->verticalScrollPosition(), 2);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 2);
     EXPECT_EQ(memo->lines().size(), 22);
 }
 
@@ -263,26 +264,40 @@ namespace {
 struct ScrollBarsCase {
     const char* name;
     tk::Memo::ScrollBars bars;
-    Qt::ScrollBarPolicy expected;
+    int lines;
+    bool barShown;
 };
 
 } // namespace
 
 class MemoScrollBars : public testing::TestWithParam<ScrollBarsCase> {};
 
-// Catches scroll bar settings mapped to the wrong policy.
-TEST_P(MemoScrollBars, MapToThePolicy)
+// Catches a memo that shows a scroll bar it was told not to have, or that
+// shows one for a text that fits or none for a text that does not.
+TEST_P(MemoScrollBars, ShownOnlyWhereAskedForAndNeeded)
 {
-    tk::Memo memo(nullptr, QStringLiteral("memo"));
-    memo.setScrollBars(GetParam().bars);
-    EXPECT_EQ(memo.verticalScrollBarPolicy(), GetParam().expected);
+    const ScrollBarsCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    memo->setBounds(0, 0, 200, 80);
+    memo->setFontHeight(12);
+    memo->setScrollBars(c.bars);
+    for (int i = 0; i < c.lines; ++i)
+        memo->addLine(QString::number(i));
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(memo->verticalScrollBar()->isVisible(), c.barShown);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum() > 0, c.lines > 3) << "the text overflows the memo";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, MemoScrollBars,
-    testing::Values(ScrollBarsCase{"None", tk::Memo::ScrollBars::None, Qt::ScrollBarAlwaysOff},
-                    ScrollBarsCase{"Vertical", tk::Memo::ScrollBars::Vertical, Qt::ScrollBarAlwaysOn},
-                    ScrollBarsCase{"AutoVertical", tk::Memo::ScrollBars::AutoVertical, Qt::ScrollBarAsNeeded}),
+    testing::Values(ScrollBarsCase{"NoneFitting", tk::Memo::ScrollBars::None, 2, false},
+                    ScrollBarsCase{"NoneOverflowing", tk::Memo::ScrollBars::None, 30, false},
+                    ScrollBarsCase{"AutoFitting", tk::Memo::ScrollBars::AutoVertical, 2, false},
+                    ScrollBarsCase{"AutoOverflowing", tk::Memo::ScrollBars::AutoVertical, 30, true}),
     CaseName());
 
 // Catches a background colour that does not reach the painted text area, or
@@ -406,10 +421,10 @@ TEST(StaticText, DrawsOnlyItsText)
     EXPECT_TRUE(text->font().underline());
 
     text->setVisible(false);
-    EXPECT_FALSE(text->isShown());
+    EXPECT_TRUE(text->isHidden());
     form.hideForm();
     text->setVisible(true);
-    EXPECT_TRUE(text->isShown());
+    EXPECT_FALSE(text->isHidden());
 }
 
 namespace {

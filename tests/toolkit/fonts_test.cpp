@@ -52,7 +52,7 @@ TEST_P(StandIns, SameFaceAndFallbackOrderAsTheSubstitution)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designed, StandIns, testing::Values("Segoe UI", "Consolas"),
+INSTANTIATE_TEST_SUITE_P(Designed, StandIns, testing::Values(tk::InterfaceFace, tk::ConsoleFace),
                          [](const testing::TestParamInfo<const char*>& p) {
                              return std::string(p.param[0] == 'S' ? "Interface" : "Console");
                          });
@@ -62,8 +62,8 @@ TEST(StandIns, OtherFamiliesPassUnchanged)
 {
     EXPECT_EQ(tk::fontFamilies({QStringLiteral("Quorbix No Such Face")}),
               QStringList{QStringLiteral("Quorbix No Such Face")});
-    const QStringList mixed = tk::fontFamilies({QStringLiteral("Quorbix No Such Face"), QStringLiteral("Consolas")});
+    const QStringList mixed = tk::fontFamilies({QStringLiteral("Quorbix No Such Face"), QLatin1String(tk::ConsoleFace)});
     ASSERT_GE(mixed.size(), 2);
     EXPECT_EQ(mixed.first(), QStringLiteral("Quorbix No Such Face"));
-    EXPECT_EQ(mixed.mid(1), tk::fontFamilies({QStringLiteral("Consolas")}));
+    EXPECT_EQ(mixed.mid(1), tk::fontFamilies({QLatin1String(tk::ConsoleFace)}));
 }

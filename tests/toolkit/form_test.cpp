@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "support/casename.h"
+#include "support/closecounter.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +138,7 @@ namespace {
 struct ModalEndCase {
     const char* name;
     std::function<void(tk::Form&)> end;
-    int expectedResult;
-    int expectedCloseHandlerRuns;
+    int expectedCloseRequests;
 };
 
 } // namespace
@@ -146,35 +146,33 @@ struct ModalEndCase {
 class ModalEnd : public testing::TestWithParam<ModalEndCase> {};
 
 // Catches a modal showing that does not end when the form goes away, that
-// does not block the other windows, or that reports the wrong result.
+// does not block the other windows, or that asks the form to close when it
+// was only hidden.
 TEST_P(ModalEnd, EndsWhenTheFormGoesAway)
 {
     const ModalEndCase& c = GetParam();
     tk::Form dialog(QStringLiteral("dialog"));
-    int closeRuns = 0;
-    dialog.onClose = [&] { ++closeRuns; };
+    CloseCounter closes(&dialog);
     bool wasModal = false;
     QTimer::singleShot(0, &dialog, [&] {
         wasModal = QApplication::activeModalWidget() == &dialog && dialog.isShownModal();
         c.end(dialog);
     });
 
-    const int result = dialog.showModal();
+    dialog.showModal();
 
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(result, c.expectedResult);
     EXPECT_FALSE(dialog.isFormVisible());
     EXPECT_FALSE(dialog.isShownModal());
     EXPECT_EQ(dialog.windowModality(), Qt::NonModal);
-    EXPECT_EQ(closeRuns, c.expectedCloseHandlerRuns);
+    EXPECT_EQ(closes.count, c.expectedCloseRequests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, ModalEnd,
-    testing::Values(ModalEndCase{"CloseForm", [](tk::Form& f) { f.closeForm(); }, 0, 1},
-                    ModalEndCase{"HideForm", [](tk::Form& f) { f.hideForm(); }, 0, 0},
-                    ModalEndCase{"ModalResult", [](tk::Form& f) { f.setModalResult(7); }, 7, 1},
-                    ModalEndCase{"CloseBox", [](tk::Form& f) { f.close(); }, 0, 1}),
+    testing::Values(ModalEndCase{"CloseForm", [](tk::Form& f) { f.closeForm(); }, 1},
+                    ModalEndCase{"HideForm", [](tk::Form& f) { f.hideForm(); }, 0},
+                    ModalEndCase{"CloseBox", [](tk::Form& f) { f.close(); }, 1}),
     CaseName());
 
 namespace {
@@ -199,15 +197,14 @@ TEST_P(FormEscape, ClosesOnlyDialogsThatAskForIt)
     dialog.setCloseOnEscape(c.closeOnEscape);
     auto* edit = new tk::Edit(dialog.client(), QStringLiteral("edit"));
     edit->setBounds(10, 10, 100, 24);
-    int closeRuns = 0;
-    dialog.onClose = [&] { ++closeRuns; };
+    CloseCounter closes(&dialog);
     dialog.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
     QTest::keyClick(edit, c.key);
 
     EXPECT_EQ(dialog.isFormVisible(), !c.expectClosed);
-    EXPECT_EQ(closeRuns, c.expectClosed ? 1 : 0);
+    EXPECT_EQ(closes.count, c.expectClosed ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, FormEscape,

@@ -1,3 +1,4 @@
+#include "support/casename.h"
 #include "toolkit/form.h"
 #include "toolkit/stringgrid.h"
 
@@ -9,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <string>
 
 namespace {
 
@@ -50,9 +51,9 @@ struct CellCase {
     int row;
 };
 
-void PrintTo(const CellCase& c, std::ostream* out)
+std::string caseName(const CellCase& c)
 {
-    *out << "column " << c.column << ", row " << c.row;
+    return "column" + std::to_string(c.column) + "_row" + std::to_string(c.row);
 }
 
 class GridCell : public Grid, public testing::WithParamInterface<CellCase> {};
@@ -77,7 +78,7 @@ TEST_P(GridCell, IsAddressedColumnFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, GridCell,
-                         testing::Values(CellCase{0, 3}, CellCase{2, 0}, CellCase{1, 2}, CellCase{2, 3}));
+                         testing::Values(CellCase{0, 3}, CellCase{2, 0}, CellCase{1, 2}, CellCase{2, 3}), CaseName());
 
 // Catches a table whose sections do not fill it exactly, which shows up as
 // scroll bars or a blank strip at the edge.

@@ -134,11 +134,6 @@ struct WindowRole {
     const char* caption;
 };
 
-void PrintTo(const WindowRole& r, std::ostream* out)
-{
-    *out << r.name;
-}
-
 // Runs check on the message box that the next call opens, then answers it.
 void onMessageBox(const std::function<void(QWidget*)>& check)
 {
@@ -229,23 +224,18 @@ TEST_P(WindowRoles, AnnouncedAsTheirKindWithTheirCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowRoles, testing::ValuesIn(windowRoles),
-                         [](const testing::TestParamInfo<WindowRole>& p) { return std::string(p.param.name); });
+                         CaseName());
 
 // Catches an operation number field whose name stays at the first game type.
 TEST_F(Accessibility, OperationNumberNamedAfterTheGameType)
 {
-    struct GameType {
-        tk::MenuItem* item;
-        const char* caption;
-        bool available;
-    };
-    for (const GameType& g : {GameType{w->mGameAddition, "Addition number", true},
-                              GameType{w->mGameSubtraction, "Subtraction number", true},
-                              GameType{w->mGameSimple, "Operation number", false}}) {
-        g.item->click();
-        EXPECT_EQ(name(w->edNumber).toStdString(), g.caption);
+    // Every change from one game type to another.
+    for (const GameTypeRow* g : {&GameTypes[1], &GameTypes[2], &GameTypes[0], &GameTypes[2], &GameTypes[1],
+                                 &GameTypes[0]}) {
+        (w->*g->item)->click();
+        EXPECT_EQ(name(w->edNumber).toStdString(), g->numberCaption);
         EXPECT_EQ(name(w->edNumber), w->laNumber->caption());
-        EXPECT_EQ(accessible(w->edNumber)->state().disabled, !g.available) << g.caption;
+        EXPECT_EQ(accessible(w->edNumber)->state().disabled, !g->numberActive) << g->numberCaption;
     }
 }
 

@@ -193,7 +193,7 @@ TEST_F(HeldKey, AnswersOnceAndTheClockGoesOn)
         tick();
     };
     w->btStartClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->stNumber->isShown(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->stNumber->isHidden(); }, 5000));
     ticked = 0;
 
     QWidget* focus = w->focusWidget() ? w->focusWidget() : w;

@@ -9,6 +9,8 @@
 
 #include "engine/rules.h"
 #include "toolkit/application.h"
+#include "toolkit/fonts.h"
+#include "ui/fontsize.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -96,7 +98,7 @@ TEST_F(FixedPitch, OnlyTheTwoTestFacesAreOffered)
     }
     EXPECT_EQ(own.join(QStringLiteral(", ")).toStdString(), (MonoFamily + QStringLiteral(", ") + SansFamily).toStdString());
     QFont named;
-    named.setFamilies({QStringLiteral("Consolas")});
+    named.setFamilies({QLatin1String(tk::ConsoleFace)});
     EXPECT_FALSE(QFontInfo(named).fixedPitch()) << "found " << QFontInfo(named).family().toStdString();
 }
 
@@ -108,7 +110,7 @@ TEST_F(FixedPitch, ScoreTableLinesUp)
     const QFontInfo info(font);
     EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
     EXPECT_EQ(info.family().toStdString(), MonoFamily.toStdString());
-    EXPECT_EQ(info.pixelSize(), 17);
+    EXPECT_EQ(info.pixelSize(), FontPx);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(QString::fromStdString(quorbix::FormatScore(1)));
     for (int32_t count : {-7, 10, -88, 1000})

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,12 +29,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace T = texts::quorbix2;
 namespace K = texts::keys;
@@ -87,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"EnglishThenGerman", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
     ChoiceCase{"UnderscoreAndCodeset", {QStringLiteral("pl_PL.UTF-8")}, QStringLiteral("pl")},
     ChoiceCase{"UpperCase", {QStringLiteral("CS-CZ")}, QStringLiteral("cs")}),
-    [](const testing::TestParamInfo<ChoiceCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 // ---- The catalogues themselves ---------------------------------------------------
 
@@ -338,7 +333,7 @@ void measure(Shown& s, QWidget* widget)
     case Fit::Memo: {
         auto* memo = static_cast<tk::Memo*>(widget);
         const int height = textHeight(memo);
-        s.fits = height <= memo->viewport()->height() && memo->verticalScrollMaximum() == 0;
+        s.fits = height <= memo->viewport()->height() && memo->verticalScrollBar()->maximum() == 0;
         s.measured = std::to_string(wrappedLines(memo)) + " lines, " + std::to_string(height) + " px high of "
             + std::to_string(memo->viewport()->height()) + " at " + std::to_string(memo->font().pixelSize()) + " px";
         break;

@@ -3,6 +3,7 @@
 #include "engine/rules.h"
 #include "support/textink.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -60,6 +61,16 @@ QString shownText(const QWidget* control)
     if (auto* text = qobject_cast<const tk::StaticText*>(control))
         return text->caption();
     return {};
+}
+
+// Catches windows made beside the program's start-up instead of by it: the
+// main window must be the application's main form, named to the desktop.
+TEST_F(MainWindow, CreatedByTheProgramsStartUp)
+{
+    EXPECT_EQ(tk::Application::instance()->mainForm(), w);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(QUORBIX_DATA_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())))
+        << "no desktop entry named " << QGuiApplication::desktopFileName().toStdString();
+    EXPECT_EQ(QCoreApplication::applicationName(), "quorbix2");
 }
 
 // Catches controls misplaced or resized, also after the window is resized,
@@ -245,50 +256,57 @@ TEST_F(MainWindow, KeyInNameFieldIsJudgedAndEntered)
     EXPECT_EQ(cell(1, 0), "Player1y");
 }
 
-// Catches a game-type command that leaves the clock running or counters set.
-TEST_F(MainWindow, GameTypeCommandDuringARunningGame)
+class GameTypeCommand : public Windows, public testing::WithParamInterface<GameTypeRow> {};
+
+// Catches a game-type command that leaves the clock running or counters set,
+// shows another type's texts, or leaves the operation number in the wrong
+// state; from a running game of every other type as of its own.
+TEST_P(GameTypeCommand, DuringARunningGame)
 {
-    w->btStart->click();
-    ticks(3);
-    type('y');
-    ticks(1);
-    const QString shown = w->stNumber->caption();
-    const QPoint at = w->shNumber->pos();
-    w->mGameAddition->click();
-    EXPECT_EQ(w->btStart->caption(), "Start");
-    EXPECT_FALSE(w->tiDivider->isEnabled());
-    EXPECT_EQ(w->stTitle->caption(), "Maths game:  Quorbix (addition)");
-    EXPECT_EQ(w->laNumber->caption(), "Addition number");
-    EXPECT_TRUE(w->laNumber->isEnabled());
-    EXPECT_TRUE(w->laNumber->font().bold());
-    EXPECT_TRUE(w->edNumber->isEnabled());
-    EXPECT_EQ(w->edInstructions->lines(),
-              QStringList{"Among the numbers displayed, find those, that, plus a given number, have a given divider!"});
-    EXPECT_EQ(w->edDivider->text(), "");
-    EXPECT_EQ(w->edNumber->text(), "");
-    for (int c = 1; c <= 2; ++c)
-        for (int r = 1; r <= 3; ++r)
-            EXPECT_EQ(cell(c, r), "");
-    EXPECT_TRUE(w->shNumber->isVisible()) << "the disc keeps its last state";
-    EXPECT_EQ(w->stNumber->caption(), shown);
-    EXPECT_EQ(w->shNumber->pos(), at);
+    const GameTypeRow& to = GetParam();
+    for (const GameTypeRow& from : GameTypes) {
+        SCOPED_TRACE(std::string("from ") + from.name);
+        (w->*from.item)->click();
+        w->btStart->click();
+        ticks(3);
+        type('y');
+        ticks(1);
+        const QString shown = w->stNumber->caption();
+        const QPoint at = w->shNumber->pos();
 
-    w->btStart->click();
-    ticks(1);
-    EXPECT_EQ(w->edNumber->text(), QString::number(w->game.iOpNumber));
-    EXPECT_GE(w->game.iOpNumber, 1);
-    EXPECT_LE(w->game.iOpNumber, 10);
+        (w->*to.item)->click();
+        EXPECT_EQ(w->game.sGame, to.game);
+        EXPECT_EQ(w->btStart->caption(), "Start");
+        EXPECT_FALSE(w->tiDivider->isEnabled());
+        EXPECT_EQ(w->stTitle->caption(), to.title);
+        EXPECT_EQ(w->laNumber->caption(), to.numberCaption);
+        EXPECT_EQ(w->laNumber->isEnabled(), to.numberActive);
+        EXPECT_EQ(w->laNumber->font().bold(), to.numberActive);
+        EXPECT_EQ(w->edNumber->isEnabled(), to.numberActive);
+        EXPECT_EQ(w->edInstructions->lines(), QStringList{to.instruction});
+        EXPECT_EQ(w->edDivider->text(), "");
+        EXPECT_EQ(w->edNumber->text(), "");
+        for (int c = 1; c <= 2; ++c)
+            for (int r = 1; r <= 3; ++r)
+                EXPECT_EQ(cell(c, r), "");
+        EXPECT_TRUE(w->shNumber->isVisible()) << "the disc keeps its last state";
+        EXPECT_EQ(w->stNumber->caption(), shown);
+        EXPECT_EQ(w->shNumber->pos(), at);
 
-    w->mGameSubtraction->click();
-    EXPECT_EQ(w->stTitle->caption(), "Maths game:  Quorbix (subtraction)");
-    EXPECT_EQ(w->laNumber->caption(), "Subtraction number");
-    EXPECT_EQ(w->edInstructions->lines(),
-              QStringList{"Among the numbers displayed, find those, that, minus a given number, have a given divider!"});
-    w->mGameSimple->click();
-    EXPECT_FALSE(w->laNumber->isEnabled());
-    EXPECT_FALSE(w->laNumber->font().bold());
-    EXPECT_FALSE(w->edNumber->isEnabled());
+        w->btStart->click();
+        ticks(1);
+        if (to.numberActive) {
+            EXPECT_EQ(w->edNumber->text(), QString::number(w->game.iOpNumber));
+            EXPECT_GE(w->game.iOpNumber, 1);
+            EXPECT_LE(w->game.iOpNumber, 10);
+        } else {
+            EXPECT_EQ(w->edNumber->text(), "");
+        }
+        w->btStart->click(); // stopped again for the next type
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, GameTypeCommand, testing::ValuesIn(GameTypes), CaseName());
 
 // Catches Restart resetting the counters or not drawing at once.
 TEST_F(MainWindow, RestartKeepsCounters)

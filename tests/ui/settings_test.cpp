@@ -107,57 +107,64 @@ INSTANTIATE_TEST_SUITE_P(Table, DividerRules, testing::Values(
                 10, {}, {}, {}}),
     CaseName());
 
-// Catches the invalid combination not reported, or the divider not reset to 20.
-TEST_F(Settings, MaxNumber100WithLargeDividerWarnsAndResets)
-{
-    for (const char* divider : {"mSettingsMax50", "mSettingsMax100"}) {
-        messages.clear();
-        w->mSettingsNMax1000->click();
-        EXPECT_EQ(w->game.iSetNMax, 1000);
-        EXPECT_TRUE(w->mSettingsMax50->isEnabled());
-        EXPECT_TRUE(w->mSettingsMax100->isEnabled());
-        w->findChild<tk::MenuItem*>(QString::fromLatin1(divider))->click();
-        w->mSettingsExclusions25->click();
+struct NMax100Case {
+    const char* name;
+    tk::MenuItem* TfQuorbix2::*divider;
+    int32_t divMax;
+    bool warns;       // the divider can't be used with numbers up to 100 ...
+    int32_t divAfter; // ... and is reset to 20
+};
 
-        w->mSettingsNMax100->click();
-        ASSERT_EQ(messages.size(), 1u) << divider;
+class MaxNumber100 : public Windows, public testing::WithParamInterface<NMax100Case> {};
+
+// Catches the invalid combination not reported or the divider not reset to
+// 20, a warning where none is due, or marks and states that do not follow.
+TEST_P(MaxNumber100, AfterAMaximumDivider)
+{
+    const NMax100Case& c = GetParam();
+    w->mSettingsNMax1000->click();
+    EXPECT_EQ(w->game.iSetNMax, 1000);
+    EXPECT_TRUE(w->mSettingsMax50->isEnabled());
+    EXPECT_TRUE(w->mSettingsMax100->isEnabled());
+    (w->*c.divider)->click();
+    ASSERT_EQ(w->game.iSetDivMax, c.divMax);
+    w->mSettingsExclusions25->click(); // usable only under a divider of 50 or 100
+
+    w->mSettingsNMax100->click();
+    if (c.warns) {
+        ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].caption, texts::quorbix2::InvalidSettings.english());
         EXPECT_EQ(messages[0].text, texts::quorbix2::DividerReset.english());
         EXPECT_EQ(messages[0].icon, tk::MessageIcon::Warning);
-        EXPECT_EQ(w->game.iSetNMax, 100);
-        EXPECT_EQ(w->game.iSetDivMax, 20);
-        const MenuState s = readMenu(w);
-        EXPECT_TRUE(s.nMaxChecked.at(100));
-        EXPECT_FALSE(s.nMaxChecked.at(1000));
-        EXPECT_TRUE(s.divChecked.at(20));
-        EXPECT_FALSE(s.divChecked.at(50));
-        EXPECT_FALSE(s.divChecked.at(100));
-        EXPECT_FALSE(s.divEnabled.at(50));
-        EXPECT_FALSE(s.divEnabled.at(100));
-        EXPECT_TRUE(s.exclEnabled.at(20));
-        for (int v : {25, 50, 100}) {
-            EXPECT_FALSE(s.exclEnabled.at(v));
-            EXPECT_FALSE(s.exclChecked.at(v));
-        }
-        EXPECT_TRUE(isExcluded(w->game.aSetExclusions, 25)) << "the list keeps its entry";
-        w->mSettingsExclusions25->click(); // disabled: nothing happens
+    } else {
+        EXPECT_TRUE(messages.empty());
     }
+    EXPECT_EQ(w->game.iSetNMax, 100);
+    EXPECT_EQ(w->game.iSetDivMax, c.divAfter);
+    const MenuState s = readMenu(w);
+    EXPECT_TRUE(s.nMaxChecked.at(100));
+    EXPECT_FALSE(s.nMaxChecked.at(1000));
+    for (int v : {10, 20, 50, 100})
+        EXPECT_EQ(s.divChecked.at(v), v == c.divAfter) << v;
+    EXPECT_FALSE(s.divEnabled.at(50));
+    EXPECT_FALSE(s.divEnabled.at(100));
+    EXPECT_EQ(s.exclEnabled.at(20), c.divAfter >= 20);
+    for (int v : {25, 50, 100}) {
+        EXPECT_FALSE(s.exclEnabled.at(v)) << v;
+        EXPECT_FALSE(s.exclChecked.at(v)) << v;
+    }
+    EXPECT_EQ(isExcluded(w->game.aSetExclusions, 25), c.divMax >= 25) << "the list keeps its entry";
+    const TExclusions before = w->game.aSetExclusions;
+    w->mSettingsExclusions25->click(); // disabled: nothing happens
+    EXPECT_EQ(w->game.aSetExclusions, before);
 }
 
-// Catches a warning where none is due: a divider of 10 or 20 is allowed.
-TEST_F(Settings, MaxNumber100WithSmallDividerIsQuiet)
-{
-    for (const char* divider : {"mSettingsMax10", "mSettingsMax20"}) {
-        w->mSettingsNMax1000->click();
-        w->findChild<tk::MenuItem*>(QString::fromLatin1(divider))->click();
-        const int32_t divMax = w->game.iSetDivMax;
-        w->mSettingsNMax100->click();
-        EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(w->game.iSetDivMax, divMax);
-        EXPECT_FALSE(w->mSettingsMax50->isEnabled());
-        EXPECT_FALSE(w->mSettingsMax100->isEnabled());
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Table, MaxNumber100, testing::Values(
+    NMax100Case{"Max10", &TfQuorbix2::mSettingsMax10, 10, false, 10},
+    NMax100Case{"Max20", &TfQuorbix2::mSettingsMax20, 20, false, 20},
+    NMax100Case{"Max50", &TfQuorbix2::mSettingsMax50, 50, true, 20},
+    NMax100Case{"Max100", &TfQuorbix2::mSettingsMax100, 100, true, 20}),
+    CaseName());
 
 // Catches settings that reach a game in progress before the next game command.
 TEST_F(Settings, ChangedDuringAGameWaitForTheNextGame)

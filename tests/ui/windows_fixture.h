@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/random.h"
 #include "support/casename.h"
 #include "support/createwindows.h"
+#include "support/textprint.h"
 #include "toolkit/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"
@@ -16,7 +16,30 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The game types as the Game menu offers them, with what the main window
+// shows for each, in English.
+struct GameTypeRow {
+    const char* name;
+    tk::MenuItem* TfQuorbix2::*item;
+    std::string_view game;
+    const char* title;
+    const char* numberCaption;
+    bool numberActive; // bold caption, enabled field
+    const char* instruction;
+};
+
+inline const GameTypeRow GameTypes[] = {
+    {"Simple", &TfQuorbix2::mGameSimple, "simple", "Maths game:  Quorbix (simple)", "Operation number", false,
+     "Among the numbers displayed, find those, that have a given divider!"},
+    {"Addition", &TfQuorbix2::mGameAddition, "addition", "Maths game:  Quorbix (addition)", "Addition number", true,
+     "Among the numbers displayed, find those, that, plus a given number, have a given divider!"},
+    {"Subtraction", &TfQuorbix2::mGameSubtraction, "subtraction", "Maths game:  Quorbix (subtraction)",
+     "Subtraction number", true,
+     "Among the numbers displayed, find those, that, minus a given number, have a given divider!"},
+};
 
 // The three windows as start-up creates them, with the message boxes
 // answered and recorded instead of shown.
@@ -26,19 +49,10 @@ protected:
 
     void SetUp() override
     {
-        quorbix::Random::pinSeed(seed);
-        tk::setMessageHook([this](const tk::MessageRequest& r) { messages.push_back(r); });
-        w = createWindows();
-        w->showForm();
-        QApplication::setActiveWindow(w);
+        w = openProgram(seed, [this](const tk::MessageRequest& r) { messages.push_back(r); });
     }
 
-    void TearDown() override
-    {
-        destroyWindows();
-        tk::setMessageHook({});
-        quorbix::Random::pinSeed(std::nullopt);
-    }
+    void TearDown() override { closeProgram(); }
 
     // Types one character into the main window's focused control, as the
     // user would with the main window active.
