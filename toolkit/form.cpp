@@ -314,7 +314,6 @@ void Form::belongToMainForm()
     if (windowHandle() && owner->windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
 }
-}
 
 void Form::closeForm()
 {
