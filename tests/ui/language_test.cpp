@@ -542,7 +542,14 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
         EXPECT_EQ(help[i].isEmpty(), sources[i].isEmpty()) << "help line " << i + 1;
         EXPECT_FALSE(help[i].contains(QLatin1Char('\n'))) << "help line " << i + 1;
         if (isUnderline(sources[i])) {
-            EXPECT_EQ(help[i], QString(help[i - 1].size(), sources[i][0]))
+            // As wide as its heading on the screen: in the fixed-pitch face one
+            // mark under each Latin letter, more under wide (CJK) or joined
+            // (Devanagari) glyphs, so the count alone says nothing there.
+            const QChar mark = sources[i][0];
+            const QFontMetrics fm(fHelp->Memo1->font());
+            EXPECT_EQ(help[i], QString(help[i].size(), mark)) << "help line " << i + 1;
+            EXPECT_NEAR(fm.horizontalAdvance(help[i]), fm.horizontalAdvance(help[i - 1]),
+                        (fm.horizontalAdvance(mark) + 1) / 2)
                 << "help line " << i + 1 << " underlines \"" << help[i - 1].toStdString() << "\"";
         }
     }
