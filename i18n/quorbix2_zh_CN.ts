@@ -360,11 +360,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>玩家 1</translation>
+        <translation>玩家1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>玩家 2</translation>
+        <translation>玩家2</translation>
     </message>
     <message>
         <source>Player1</source>
