@@ -215,6 +215,7 @@ const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help"), Sec1, Sec2, Sec5}},
     {QStringLiteral("pl"), {Start, Stop, Ok}},
     {QStringLiteral("cs"), {Start, Stop, Ok}},
+    {QStringLiteral("ja"), {Ok}},
 };
 
 // How a text must fit the control that shows it.
