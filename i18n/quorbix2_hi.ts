@@ -282,9 +282,9 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>वे कुंजियाँ चुनो, जिन्हें खिलाड़ी यह बताने
-के लिए दबाएँगे कि दिखाई गई संख्या सही हल
-है। कुंजियाँ A–Z या 0–9 होनी चाहिए।</translation>
+        <translation>वे कुंजियाँ चुनो, जिन्हें दबाकर खिलाड़ी
+बताएँगे कि दिखाई गई संख्या सही हल है।
+कुंजियाँ A–Z या 0–9 होनी चाहिए।</translation>
     </message>
     <message>
         <source>OK</source>

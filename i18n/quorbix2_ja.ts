@@ -331,11 +331,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>出てくる数から、たす数をたすとわる数でわり切れる数を見つけよう！</translation>
+        <translation>出てくる数から、たす数をたすと、わる数でわり切れる数を見つけよう！</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>出てくる数から、ひく数をひくとわる数でわり切れる数を見つけよう！</translation>
+        <translation>出てくる数から、ひく数をひくと、わる数でわり切れる数を見つけよう！</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
@@ -507,7 +507,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>いちばん大きい数が100のときは、いまのいちばん大きいわる数は使えません！いちばん大きいわる数を20にもどします。</translation>
+        <translation>いちばん大きい数が100のときは、いまのいちばん大きいわる数は使えません！　いちばん大きいわる数を20にもどします。</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>

@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给定除数整除的数（有时要先加上或减去一个给定的运算数，见下文）。（如果Y÷X的商是整数，就说Y能被X整除，X是Y的除数；例如能被4整除的数：4、8、12、16……）</translation>
+        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给定除数整除的数（有时要先加上或减去一个给定的运算数，见下文）。如果Y÷X的商是整数，没有余数，就说Y能被X整除，X是Y的除数。例如，能被4整除的数有：4、8、12、16……</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
