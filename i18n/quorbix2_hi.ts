@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2” 2 खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई संक्रिया संख्या जोड़ी या घटाई जाती है; नीचे देखो)। (अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है; जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…)</translation>
+        <translation>“Quorbix2” 2 खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई संक्रिया संख्या जोड़ी या घटाई जाती है; नीचे देखो)। अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है। जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>वे कुंजियाँ चुनो, जिन्हें खिलाड़ी यह बताने के लिए दबाएँगे कि दिखाई गई संख्या दिखाए गए भाजक (और, अगर हो, तो संक्रिया संख्या) का हल है। कुंजियाँ अंग्रेज़ी अक्षर (छोटे या बड़े, दोनों चलेंगे) या अंक होनी चाहिए। शुरू में: खिलाड़ी1: “Y”, खिलाड़ी2: “M”।</translation>
+        <translation>वे कुंजियाँ चुनो, जिन्हें खिलाड़ी तब दबाएँगे, जब उन्हें लगे कि दिखाई गई संख्या हल है (यानी भाजक से पूरी तरह विभाजित है; अगर संक्रिया संख्या हो, तो उसे जोड़ने या घटाने के बाद)। कुंजियाँ अंग्रेज़ी अक्षर (छोटे या बड़े, दोनों चलेंगे) या अंक होनी चाहिए। शुरू में: खिलाड़ी1: “Y”, खिलाड़ी2: “M”।</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>

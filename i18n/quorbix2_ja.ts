@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>「Quorbix2」は、2人で遊ぶ算数ゲームで、わり算とわる数をあつかいます。ゲームの目的は、表示されたわる数でわり切れる数を見つけることです（たし算やひき算のゲームでは、先に決められた計算する数をたしたりひいたりします。下を見てください）。（Y÷Xの答えが整数になる、つまりあまりが出ないとき、YはXでわり切れるといい、XはYのわる数になれます。たとえば、4でわり切れる数：4、8、12、16…）</translation>
+        <translation>「Quorbix2」は、2人で遊ぶ算数ゲームで、わり算とわる数をあつかいます。ゲームの目的は、表示されたわる数でわり切れる数を見つけることです（たし算やひき算のゲームでは、先に、決められた計算する数をたしたりひいたりします。くわしくは下を見てください）。Y÷Xの答えが整数になる、つまりあまりが出ないとき、「YはXでわり切れる」といいます。たとえば、4でわり切れる数は、4、8、12、16…です。</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>選手が答えるときにおすキー、つまり、表示された数が、表示されたわる数（計算する数があるときはその数も）の答えだと知らせるキーをえらびます。キーは英字（大文字と小文字は区別しません）か数字です。はじめの設定：選手1は「Y」、選手2は「M」。</translation>
+        <translation>選手が答えるときにおすキーをえらびます。表示された数が答え（わる数でわり切れる数。計算する数があるときは、その数をたしたりひいたりした後で）だと思ったら、このキーをおします。キーは英字（大文字と小文字は区別しません）か数字です。はじめの設定：選手1は「Y」、選手2は「M」。</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>

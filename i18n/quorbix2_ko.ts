@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”는 나눗셈과 나누는 수를 다루는 2인용 수학 게임이에요. 게임의 목표는 주어진 나누는 수로 나누어떨어지는 수를 찾는 것이에요(덧셈 게임과 뺄셈 게임에서는 먼저 주어진 계산하는 수를 더하거나 빼요. 아래를 보세요). (Y÷X의 나머지가 0이면, 곧 몫이 자연수이면 Y는 X로 나누어떨어진다고 하고, X는 Y를 나누는 수가 될 수 있어요. 예를 들어 4로 나누어떨어지는 수: 4, 8, 12, 16…)</translation>
+        <translation>“Quorbix2”는 나눗셈과 나누는 수를 다루는 2인용 수학 게임이에요. 게임의 목표는 주어진 나누는 수로 나누어떨어지는 수를 찾는 것이에요(덧셈 게임과 뺄셈 게임에서는 먼저 주어진 계산하는 수를 더하거나 빼요. 아래를 보세요). Y÷X의 나머지가 0이면 Y는 X로 나누어떨어진다고 해요. 예를 들어 4로 나누어떨어지는 수는 4, 8, 12, 16…이에요.</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>수(와 그 나누는 수, 계산하는 수가 있으면 그 수도)를 보여 주는 가장 긴 시간을 고르세요. 1초, 2초, 5초 중에서 고를 수 있어요.</translation>
+        <translation>수를 보여 주는 가장 긴 시간을 고르세요(나누는 수와, 계산하는 수가 있으면 그 수도 함께 보여요). 1초, 2초, 5초 중에서 고를 수 있어요.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>선수가 답할 때 누를 키, 곧 나타난 수가 주어진 나누는 수(계산하는 수가 있으면 그 수도)의 답이라고 알리는 키를 고르세요. 키는 영문자(대문자와 소문자는 구별하지 않아요)나 숫자여야 해요. 처음 설정: 선수1은 “Y”, 선수2는 “M”.</translation>
+        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 영문자(대문자와 소문자는 구별하지 않아요)나 숫자여야 해요. 처음 설정: 선수1은 “Y”, 선수2는 “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>

@@ -6,12 +6,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”, bölme ve bölenlerle ilgili, 2 oyunculu bir matematik oyunudur. Oyunun amacı, gösterilen bölene tam bölünen sayıları bulmaktır (bazen önce verilen bir işlem sayısı eklenir ya da çıkarılır; aşağıya bak). (Y/X bir tam sayıysa, yani bölmede kalan 0 ise, Y sayısı X&apos;e tam bölünür ve X, Y&apos;nin bir bölenidir; örneğin 4&apos;e tam bölünen sayılar: 4, 8, 12, 16…)</translation>
+        <translation>“Quorbix2”, bölme ve bölenlerle ilgili, 2 oyunculu bir matematik oyunudur. Oyunun amacı, gösterilen bölene tam bölünen sayıları bulmaktır (bazen önce verilen bir işlem sayısı eklenir ya da çıkarılır; aşağıya bak). Y, X&apos;e bölündüğünde kalan 0 ise Y, X&apos;e tam bölünür ve X, Y&apos;nin bir bölenidir. Örneğin 4&apos;e tam bölünen sayılar: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse ceza puanı alır).</translation>
+        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse oyuncu ceza puanı alır).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Oyuncuların cevap vermek için, yani gösterilen sayının gösterilen bölen (ve varsa işlem sayısı) için bir çözüm olduğunu belirtmek için basacakları klavye tuşlarını seç. Tuşlar harf (büyük ya da küçük harf fark etmez) ya da rakam olmalıdır. Başlangıçta Oyuncu1: “Y”, Oyuncu2: “M”.</translation>
+        <translation>Oyuncuların cevap vermek için basacağı klavye tuşlarını seç: Gösterilen sayının bir çözüm olduğunu (bölene tam bölündüğünü; varsa işlem sayısı eklendikten ya da çıkarıldıktan sonra) düşünen oyuncu kendi tuşuna basar. Tuşlar harf (büyük ya da küçük harf fark etmez) ya da rakam olmalıdır. Başlangıçta Oyuncu1: “Y”, Oyuncu2: “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>

@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>平时这样计分：答对（按键）得+1分，答错得-1分。如果勾选了这个选项，答错就得-2分。</translation>
+        <translation>默认的计分方法：答对（按键）得+1分，答错得-1分。如果勾选了这个选项，答错就得-2分。</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>选择玩家要按的键：按下它，就表示出现的数是给定除数（有运算数时还有运算数）的答案。答题键必须是字母（不分大小写）或数字。默认：玩家1按“Y”，玩家2按“M”。</translation>
+        <translation>选择玩家要按的键：玩家认为出现的数是答案（能被给定除数整除；有运算数时，先加上或减去运算数）时，就按这个键。答题键必须是字母（不分大小写）或数字。默认：玩家1按“Y”，玩家2按“M”。</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
