@@ -543,9 +543,9 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
         EXPECT_EQ(help[i].isEmpty(), sources[i].isEmpty()) << "help line " << i + 1;
         EXPECT_FALSE(help[i].contains(QLatin1Char('\n'))) << "help line " << i + 1;
         if (isUnderline(sources[i])) {
-            // As wide as its heading on the screen: in the fixed-pitch face one
-            // mark under each Latin letter, more under wide (CJK) or joined
-            // (Devanagari) glyphs, so the count alone says nothing there.
+            // As wide as its heading on the screen, to half a mark: in the
+            // fixed-pitch face one mark under each Latin letter, but under wide
+            // (CJK) or joined (Devanagari) letters the count says nothing.
             const QChar mark = sources[i][0];
             const QFontMetrics fm(fHelp->Memo1->font());
             EXPECT_EQ(help[i], QString(help[i].size(), mark)) << "help line " << i + 1;
