@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>शुरू में अंक ऐसे मिलते हैं: सही उत्तर (कुंजी दबाने) पर +1, गलत उत्तर पर -1। अगर इस सेटिंग पर सही का निशान लगा है, तो गलत उत्तर का दंड -2 हो जाता है।</translation>
+        <translation>शुरू में अंक ऐसे मिलते हैं: सही उत्तर (कुंजी दबाने) पर +1, ग़लत उत्तर पर -1। अगर इस सेटिंग पर सही का निशान लगा है, तो ग़लत उत्तर का दंड -2 हो जाता है।</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -384,7 +384,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>गलत</translation>
+        <translation>ग़लत</translation>
     </message>
     <message>
         <source>Score</source>
