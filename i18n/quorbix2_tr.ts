@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Yeni bir “toplama” oyunu başlatır. Bu oyunda, “Toplanan sayı” alanındaki sayı eklenince gösterilen bölene tam bölünen sayıları bulman gerekir. Örneğin bölen 6 ve toplanan sayı 2 iken 10, 22 ve 46 çözümdür (10 + 2 = 12, 6&apos;ya tam bölünür; 22 + 2 ve 46 + 2 de öyle).</translation>
+        <translation>Yeni bir “toplama” oyunu başlatır. Bu oyunda, “Toplanan sayı” alanındaki sayı eklenince gösterilen bölene tam bölünen sayıları bulman gerekir. Örneğin bölen 6 ve toplanan sayı 2 iken 10, 22 ve 46 çözümdür (10 + 2 = 12, 6&apos;ya tam bölünür; 22 + 2 ve 46 + 2 de öyle).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Yeni bir “çıkarma” oyunu başlatır. Bu oyunda, “Çıkan sayı” alanındaki sayı çıkarılınca gösterilen bölene tam bölünen sayıları bulman gerekir. Örneğin bölen 6 ve çıkan sayı 2 iken 14, 26 ve 50 çözümdür (14 - 2 = 12, 6&apos;ya tam bölünür; 26 - 2 ve 50 - 2 de öyle).</translation>
+        <translation>Yeni bir “çıkarma” oyunu başlatır. Bu oyunda, “Çıkan sayı” alanındaki sayı çıkarılınca gösterilen bölene tam bölünen sayıları bulman gerekir. Örneğin bölen 6 ve çıkan sayı 2 iken 14, 26 ve 50 çözümdür (14 − 2 = 12, 6&apos;ya tam bölünür; 26 − 2 ve 50 − 2 de öyle).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Dikkat: Ayarları değiştirdikten sonra (hareketli sayılar, ceza ve cevap tuşları dışında) değişikliklerin geçerli olması için yeni bir oyun başlatman gerekir!</translation>
+        <translation>Dikkat: Ayarları değiştirdikten sonra (hareketli sayılar, çift ceza ve cevap tuşları dışında) değişikliklerin geçerli olması için yeni bir oyun başlatman gerekir!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Listelenen sayılardan (2, 5, 10, 20, 25, 50, 100) bir ya da birkaçını bölen olarak kullanılmasın diye hariç tut (hariç tutulan bölenlerin yanında “onay” işareti vardır). Bu ayar, “fazla kolay” çözümleri önlemek için eklendi (2&apos;ye ya da 10&apos;a tam bölünen sayıları bulmak hiç de zor değil…).</translation>
+        <translation>Listelenen sayılardan (2, 5, 10, 20, 25, 50, 100) bölen olarak kullanılmasını istemediğin bir ya da birkaçını seç (hariç tutulan bölenlerin yanında “onay” işareti vardır). Bu ayar, “fazla kolay” çözümleri önlemek için eklendi (2&apos;ye ya da 10&apos;a tam bölünen sayıları bulmak hiç de zor değil…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Başlangıçta puanlar şöyle verilir: Doğru cevap (tuşa basma) için +1, yanlış cevap için -1. Bu ayar işaretliyse yanlış cevabın cezası -2 olur.</translation>
+        <translation>Başlangıçta puanlar şöyle verilir: Doğru cevap (tuşa basma) 1 puan kazandırır, yanlış cevap 1 puan kaybettirir. Bu ayar işaretliyse yanlış cevap 2 puan kaybettirir.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -507,7 +507,7 @@ Tuşlar A–Z ya da 0–9 olmalıdır.</translation>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>En büyük sayı 100 iken şimdiki en büyük bölen kullanılamaz! En büyük bölen 20 yapılacak.</translation>
+        <translation>En büyük sayı 100 iken seçtiğin en büyük bölen kullanılamaz! En büyük bölen 20 yapılacak.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
