@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给定除数整除的数（有时要先加上或减去一个给定的运算数，见下文）。如果Y÷X的商是整数，没有余数，就说Y能被X整除，X是Y的除数。例如，能被4整除的数有：4、8、12、16……</translation>
+        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给定除数整除的数（有时要先加上或减去一个给定的运算数，见下文）。Y除以X，如果商是整数而没有余数，就说Y能被X整除，也可以说X能整除Y。例如，能被4整除的数有：4、8、12、16……</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给定除数整除。例如除数是6、加数是2时，10、22和46是答案（10 + 2 = 12能被6整除，22 + 2和46 + 2也能被6整除）。</translation>
+        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给定除数整除。例如除数是6、加数是2时，10、22和46是答案（10 + 2 = 12能被6整除，22 + 2和46 + 2也能被6整除）。</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给定除数整除。例如除数是6、减数是2时，14、26和50是答案（14 - 2 = 12能被6整除，26 - 2和50 - 2也能被6整除）。</translation>
+        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给定除数整除。例如除数是6、减数是2时，14、26和50是答案（14 − 2 = 12能被6整除，26 − 2和50 − 2也能被6整除）。</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>请注意：改了设置以后（数字移动、扣分和答题键除外），要开始一局新游戏，改动才会生效！</translation>
+        <translation>请注意：改了设置以后（“让数动起来”“双倍扣分”和答题键除外），要开始一局新游戏，改动才会生效！</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -171,17 +171,17 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>默认的计分方法：答对（按键）得+1分，答错得-1分。如果勾选了这个选项，答错就得-2分。</translation>
+        <translation>默认的计分方法：答对（按键）得1分，答错扣1分。如果勾选了这个选项，答错就扣2分。</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>数字移动</translation>
+        <translation>让数动起来</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>--------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -191,12 +191,12 @@
     <message>
         <source>Player keys...</source>
         <comment>help line 54</comment>
-        <translation>答题键……</translation>
+        <translation>答题键…</translation>
     </message>
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>--------</translation>
+        <translation>-------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>“玩家1”和“玩家2”可以改成你们的真名：只要在对应的栏里改一改就行。</translation>
+        <translation>“玩家1”和“玩家2”可以改成你们自己的名字：只要在对应的栏里改一改就行。</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -482,11 +482,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Animate numbers</source>
-        <translation>数字移动</translation>
+        <translation>让数动起来</translation>
     </message>
     <message>
         <source>Player keys ...</source>
-        <translation>答题键……</translation>
+        <translation>答题键…</translation>
     </message>
     <message>
         <source>Help</source>
