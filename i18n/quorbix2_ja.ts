@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>「Quorbix2」は、2人で遊ぶ算数ゲームで、わり算とわる数をあつかいます。ゲームの目的は、表示されたわる数でわり切れる数を見つけることです（たし算やひき算のゲームでは、先に、決められた計算する数をたしたりひいたりします。くわしくは下を見てください）。Y÷Xの答えが整数になる、つまりあまりが出ないとき、「YはXでわり切れる」といいます。たとえば、4でわり切れる数は、4、8、12、16…です。</translation>
+        <translation>「Quorbix2」は、2人で遊ぶ算数ゲームで、わり算とわる数をあつかいます。ゲームの目的は、表示されたわる数でわり切れる数を見つけることです（たし算やひき算のゲームでは、先に、決められた計算する数をたしたりひいたりします。くわしくは下を見てください）。Y÷Xの答えが整数になる、つまりあまりが出ないとき、「YはXでわり切れる」といいます。たとえば、4でわり切れる数は、4、8、12、16……です。</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>新しい「たし算」ゲームを始めます。このゲームでは、「たす数」のらんの数をたすと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、たす数が2のとき、10、22、46は答えです（10 + 2 = 12は6でわり切れます。22 + 2と46 + 2も同じです）。</translation>
+        <translation>新しい「たし算」ゲームを始めます。このゲームでは、「たす数」のらんの数をたすと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、たす数が2のとき、10、22、46は答えです（10 + 2 = 12は6でわり切れます。22 + 2と46 + 2も同じです）。</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>新しい「ひき算」ゲームを始めます。このゲームでは、「ひく数」のらんの数をひくと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、ひく数が2のとき、14、26、50は答えです（14 - 2 = 12は6でわり切れます。26 - 2と50 - 2も同じです）。</translation>
+        <translation>新しい「ひき算」ゲームを始めます。このゲームでは、「ひく数」のらんの数をひくと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、ひく数が2のとき、14、26、50は答えです（14 − 2 = 12は6でわり切れます。26 − 2と50 − 2も同じです）。</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>注意：設定を変えたときは（数を動かす、減点、答えのキーはのぞきます）、新しいゲームを始めないと、変えた設定は使われません！</translation>
+        <translation>注意：設定を変えたときは（「数を動かす」「減点2倍」「答えのキー」はのぞきます）、新しいゲームを始めないと、変えた設定は使われません！</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>表示される数の、いちばん大きい値をえらびます。「やさしい」ゲームなら100（はじめの設定）、「むずかしい」ゲームなら1000をえらびます。</translation>
+        <translation>表示される数を、いくつまでにするかをえらびます。「やさしい」ゲームなら100（はじめの設定）、「むずかしい」ゲームなら1000をえらびます。</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>わる数の、いちばん大きい値をえらびます。これも、ゲームのむずかしさを大きく変える設定です。いちばん大きいわる数が10（はじめの設定）なら、答えはわりと見つけやすいです（いちばん大きい数が100なら、なおさらです）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？　274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
+        <translation>わる数を、いくつまでにするかをえらびます。これも、ゲームのむずかしさを大きく変える設定です。いちばん大きいわる数が10（はじめの設定）なら、答えはわりと見つけやすいです（いちばん大きい数が100なら、なおさらです）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？　274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>ならんでいる数（2、5、10、20、25、50、100）の中から、わる数に使わない数を1つ以上えらびます（使わないわる数には「チェック」の印がつきます）。この設定は、答えが「かんたんすぎる」のをさけるためのものです（2や10でわり切れる数を見つけるのは、ほんとうにかんたんですから…）。</translation>
+        <translation>ならんでいる数（2、5、10、20、25、50、100）の中から、わる数に使わない数を1つ以上えらびます（使わないわる数には「チェック」の印がつきます）。この設定は、答えが「かんたんすぎる」のをさけるためのものです（2や10でわり切れる数を見つけるのは、ほんとうにかんたんですから……）。</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>はじめの設定では、正しい答え（キーをおす）で+1点、まちがった答えで-1点です。この設定にチェックを入れると、まちがった答えは-2点になります。</translation>
+        <translation>はじめの設定では、正しい答え（キーをおす）で得点が1点ふえ、まちがった答えで1点へります。この設定にチェックを入れると、まちがった答えで2点へります。</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>選手が答えるときにおすキーをえらびます。表示された数が答え（わる数でわり切れる数。計算する数があるときは、その数をたしたりひいたりした後で）だと思ったら、このキーをおします。キーは英字（大文字と小文字は区別しません）か数字です。はじめの設定：選手1は「Y」、選手2は「M」。</translation>
+        <translation>選手が答えるときにおすキーをえらびます。表示された数が答え（わる数でわり切れる数。計算する数があるときは、その数をたしたりひいたりした後で）だと思ったら、このキーをおします。キーはアルファベット（大文字と小文字は区別しません）か数字です。はじめの設定：選手1は「Y」、選手2は「M」。</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -300,7 +300,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>答えのキーは英字か数字にしてください！</translation>
+        <translation>答えのキーはアルファベットか数字にしてください！</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
