@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>새 “덧셈” 게임을 시작해요. 이 게임에서는 “더하는 수” 칸에 나온 수를 더하면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 더하는 수가 2이면 10, 22, 46이 답이에요(10 + 2 = 12는 6으로 나누어떨어지고, 22 + 2와 46 + 2도 마찬가지예요).</translation>
+        <translation>새 “덧셈” 게임을 시작해요. 이 게임에서는 “더하는 수” 칸에 나온 수를 더하면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 더하는 수가 2이면 10, 22, 46이 답이에요(10 + 2 = 12는 6으로 나누어떨어지고, 22 + 2와 46 + 2도 마찬가지예요).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>새 “뺄셈” 게임을 시작해요. 이 게임에서는 “빼는 수” 칸에 나온 수를 빼면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 빼는 수가 2이면 14, 26, 50이 답이에요(14 - 2 = 12는 6으로 나누어떨어지고, 26 - 2와 50 - 2도 마찬가지예요).</translation>
+        <translation>새 “뺄셈” 게임을 시작해요. 이 게임에서는 “빼는 수” 칸에 나온 수를 빼면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 빼는 수가 2이면 14, 26, 50이 답이에요(14 − 2 = 12는 6으로 나누어떨어지고, 26 − 2와 50 − 2도 마찬가지예요).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>주의하세요: 설정을 바꾼 다음에는(숫자 움직이기, 감점, 정답 키는 빼고) 새 게임을 시작해야 바꾼 설정이 적용돼요!</translation>
+        <translation>주의하세요: 설정을 바꾼 다음에는(수 움직이기, 감점 두 배, 정답 키는 빼고) 새 게임을 시작해야 바꾼 설정이 적용돼요!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -171,17 +171,17 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞는 답(키 누르기)은 +1, 틀린 답은 -1. 이 설정에 체크하면 틀린 답은 -2가 돼요.</translation>
+        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞는 답(키 누르기)은 1점을 얻고, 틀린 답은 1점을 잃어요. 이 설정에 체크하면 틀린 답은 2점을 잃어요.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>숫자 움직이기</translation>
+        <translation>수 움직이기</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>------------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 영문자(대문자와 소문자는 구별하지 않아요)나 숫자여야 해요. 처음 설정: 선수1은 “Y”, 선수2는 “M”.</translation>
+        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 알파벳(대문자와 소문자는 구별하지 않아요)이나 숫자여야 해요. 처음 설정: 선수1은 “Y”, 선수2는 “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>“선수1”과 “선수2”는 그 칸을 고치기만 하면 진짜 이름으로 바꿀 수 있어요.</translation>
+        <translation>“선수1”과 “선수2”는 그 칸을 고치기만 하면 자기 이름으로 바꿀 수 있어요.</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -300,7 +300,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>정답 키는 영문자나 숫자여야 해요!</translation>
+        <translation>정답 키는 알파벳이나 숫자여야 해요!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -482,7 +482,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Animate numbers</source>
-        <translation>숫자 움직이기</translation>
+        <translation>수 움직이기</translation>
     </message>
     <message>
         <source>Player keys ...</source>
