@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2” 2 खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई संक्रिया संख्या जोड़ी या घटाई जाती है; नीचे देखो)। अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है। जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…</translation>
+        <translation>“Quorbix2” दो खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई संक्रिया संख्या जोड़ी या घटाई जाती है; नीचे देखो)। अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है। जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10 + 2 = 12, 6 से पूरी तरह विभाजित है; 22 + 2 और 46 + 2 भी)।</translation>
+        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10 + 2 = 12, 6 से पूरी तरह विभाजित है; 22 + 2 और 46 + 2 भी)।</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14 - 2 = 12, 6 से पूरी तरह विभाजित है; 26 - 2 और 50 - 2 भी)।</translation>
+        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14 − 2 = 12, 6 से पूरी तरह विभाजित है; 26 − 2 और 50 − 2 भी)।</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>ध्यान दो: सेटिंग बदलने के बाद (चलती संख्याएँ, दंड और उत्तर कुंजियों को छोड़कर) बदलाव लागू करने के लिए तुम्हें नया खेल शुरू करना होगा!</translation>
+        <translation>ध्यान दो: सेटिंग बदलने के बाद (चलती संख्याएँ, दोगुना दंड और उत्तर कुंजियों को छोड़कर) बदलाव लागू करने के लिए तुम्हें नया खेल शुरू करना होगा!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>शुरू में अंक ऐसे मिलते हैं: सही उत्तर (कुंजी दबाने) पर +1, ग़लत उत्तर पर -1। अगर इस सेटिंग पर सही का निशान लगा है, तो ग़लत उत्तर का दंड -2 हो जाता है।</translation>
+        <translation>शुरू में अंक ऐसे मिलते हैं: सही उत्तर (कुंजी दबाने) पर 1 अंक मिलता है, ग़लत उत्तर पर 1 अंक कटता है। अगर इस सेटिंग पर सही का निशान लगा है, तो ग़लत उत्तर पर 2 अंक कटते हैं।</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>“Quorbix2” का संस्करण, लेखक और लिखने की तारीख दिखाता है।</translation>
+        <translation>“Quorbix2” का संस्करण, लेखक और लिखने की तारीख़ दिखाता है।</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -507,7 +507,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>सबसे बड़ी संख्या 100 होने पर अभी वाला सबसे बड़ा भाजक नहीं चल सकता! सबसे बड़ा भाजक 20 कर दिया जाएगा।</translation>
+        <translation>सबसे बड़ी संख्या 100 होने पर अभी चुना गया सबसे बड़ा भाजक नहीं चल सकता! सबसे बड़ा भाजक 20 कर दिया जाएगा।</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
