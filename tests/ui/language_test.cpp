@@ -63,14 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"it_CH", QLocale(QStringLiteral("it_CH")).uiLanguages(), QStringLiteral("it")},
     ChoiceCase{"pl_PL", QLocale(QStringLiteral("pl_PL")).uiLanguages(), QStringLiteral("pl")},
     ChoiceCase{"cs_CZ", QLocale(QStringLiteral("cs_CZ")).uiLanguages(), QStringLiteral("cs")},
-    ChoiceCase{"zh_CN", QLocale(QStringLiteral("zh_CN")).uiLanguages(), QString()},
+    ChoiceCase{"sv_SE", QLocale(QStringLiteral("sv_SE")).uiLanguages(), QString()},
     ChoiceCase{"C", QLocale::c().uiLanguages(), QString()},
     ChoiceCase{"CName", {QStringLiteral("C")}, QString()},
     ChoiceCase{"POSIX", {QStringLiteral("POSIX")}, QString()},
     ChoiceCase{"en_GB", QLocale(QStringLiteral("en_GB")).uiLanguages(), QString()},
     ChoiceCase{"Nothing", {}, QString()},
-    // LANGUAGE=zh_CN:de: the first language spoken wins.
-    ChoiceCase{"UnknownThenGerman", {QStringLiteral("zh-CN"), QStringLiteral("zh"), QStringLiteral("de")},
+    // LANGUAGE=sv_SE:de: the first language spoken wins.
+    ChoiceCase{"UnknownThenGerman", {QStringLiteral("sv-SE"), QStringLiteral("sv"), QStringLiteral("de")},
                QStringLiteral("de")},
     // English before German: the player asked for English first.
     ChoiceCase{"EnglishThenGerman", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
