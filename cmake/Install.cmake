@@ -110,8 +110,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORBIX_HOMEPAGE})
 # so Depends follows whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for compact fonts; these are the nearest free ones.
-# Qt's own catalogues translate the texts Qt draws itself.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-inconsolata, qt6-translations-l10n")
+# Noto has the Devanagari, Chinese, Japanese and Korean letters the other
+# faces lack. Qt's own catalogues translate the texts Qt draws itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-inconsolata, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"it_CH", QLocale(QStringLiteral("it_CH")).uiLanguages(), QStringLiteral("it")},
     ChoiceCase{"pl_PL", QLocale(QStringLiteral("pl_PL")).uiLanguages(), QStringLiteral("pl")},
     ChoiceCase{"cs_CZ", QLocale(QStringLiteral("cs_CZ")).uiLanguages(), QStringLiteral("cs")},
-    ChoiceCase{"zh_CN", QLocale(QStringLiteral("zh_CN")).uiLanguages(), QString()},
+    ChoiceCase{"sv_SE", QLocale(QStringLiteral("sv_SE")).uiLanguages(), QString()},
     ChoiceCase{"C", QLocale::c().uiLanguages(), QString()},
     ChoiceCase{"CName", {QStringLiteral("C")}, QString()},
     ChoiceCase{"POSIX", {QStringLiteral("POSIX")}, QString()},
     ChoiceCase{"en_GB", QLocale(QStringLiteral("en_GB")).uiLanguages(), QString()},
     ChoiceCase{"Nothing", {}, QString()},
-    // LANGUAGE=zh_CN:de: the first language spoken wins.
-    ChoiceCase{"UnknownThenGerman", {QStringLiteral("zh-CN"), QStringLiteral("zh"), QStringLiteral("de")},
+    // LANGUAGE=sv_SE:de: the first language spoken wins.
+    ChoiceCase{"UnknownThenGerman", {QStringLiteral("sv-SE"), QStringLiteral("sv"), QStringLiteral("de")},
                QStringLiteral("de")},
     // English before German: the player asked for English first.
     ChoiceCase{"EnglishThenGerman", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
@@ -219,6 +219,7 @@ const std::map<QString, QSet<QString>> SharedWords = {
     {QStringLiteral("nl"), {Start, Stop, Ok, QStringLiteral("Help")}},
     {QStringLiteral("pl"), {Start, Stop, Ok}},
     {QStringLiteral("cs"), {Start, Stop, Ok}},
+    {QStringLiteral("ja"), {Ok}},
 };
 
 // How a text must fit the control that shows it.
@@ -717,7 +718,14 @@ TEST_P(Translated, KeepsTheStructureOfTheTexts)
         EXPECT_EQ(help[i].isEmpty(), sources[i].isEmpty()) << "help line " << i + 1;
         EXPECT_FALSE(help[i].contains(QLatin1Char('\n'))) << "help line " << i + 1;
         if (isUnderline(sources[i])) {
-            EXPECT_EQ(help[i], QString(help[i - 1].size(), sources[i][0]))
+            // As wide as its heading on the screen, to half a mark: in the
+            // fixed-pitch face one mark under each Latin letter, but under wide
+            // (CJK) or joined (Devanagari) letters the count says nothing.
+            const QChar mark = sources[i][0];
+            const QFontMetrics fm(fHelp->Memo1->font());
+            EXPECT_EQ(help[i], QString(help[i].size(), mark)) << "help line " << i + 1;
+            EXPECT_NEAR(fm.horizontalAdvance(help[i]), fm.horizontalAdvance(help[i - 1]),
+                        (fm.horizontalAdvance(mark) + 1) / 2)
                 << "help line " << i + 1 << " underlines \"" << help[i - 1].toStdString() << "\"";
         }
     }
