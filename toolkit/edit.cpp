@@ -1,5 +1,6 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
 
 namespace tk {
@@ -53,7 +54,7 @@ Edit::Edit(QWidget* parent, const QString& name)
 
 void Edit::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void Edit::setFontHeight(int pixels, bool bold)

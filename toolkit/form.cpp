@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/mainmenu.h"
+#include "toolkit/mirror.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -80,6 +81,7 @@ Form::Form(const QString& name)
     Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     client_->setObjectName(QStringLiteral("client"));
+    keepMirrored(client_);
     layoutFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
 
 #include <QAccessible>
@@ -17,7 +18,7 @@ Label::Label(QWidget* parent, const QString& name)
 
 void Label::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void Label::setCaption(const QString& caption)

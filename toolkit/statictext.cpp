@@ -1,5 +1,7 @@
 #include "toolkit/statictext.h"
 
+#include "toolkit/mirror.h"
+
 #include <QPalette>
 
 namespace tk {
@@ -16,7 +18,7 @@ StaticText::StaticText(QWidget* parent, const QString& name)
 
 void StaticText::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void StaticText::setCaption(const QString& caption)

@@ -3,6 +3,7 @@
 #include "engine/rules.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/mirror.h"
 #include "toolkit/tickcount.h"
 #include "toolkit/widgetstyle.h"
 #include "ui/help.h"
@@ -529,7 +530,7 @@ int TfQuorbix2::discTop() const
 void TfQuorbix2::setDiscPosition(int left, int top)
 {
     shNumber->moveTo(left, top);
-    stNumber->move(left, top + quorbix::DiscTextOffset);
+    tk::moveControl(stNumber, QPoint(left, top + quorbix::DiscTextOffset));
 }
 
 void TfQuorbix2::setDiscVisible(bool visible)
