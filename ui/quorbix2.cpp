@@ -2,6 +2,7 @@
 
 #include "engine/rules.h"
 #include "toolkit/application.h"
+#include "toolkit/bidi.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/mirror.h"
 #include "toolkit/tickcount.h"
@@ -49,7 +50,7 @@ static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
 QString instructionKeys(const QString& name1, QChar key1, const QString& name2, QChar key2)
 {
     // One pass, so that a name holding "%1" is shown as typed.
-    return T::InstructionKeys.tr().arg(name1, QString(key1), name2, QString(key2));
+    return tk::fillIsolated(T::InstructionKeys.tr(), name1, QString(key1), name2, QString(key2));
 }
 
 } // namespace
