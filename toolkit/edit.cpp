@@ -1,7 +1,10 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/latinkeys.h"
 #include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
+
+#include <QKeyEvent>
 
 namespace tk {
 
@@ -70,6 +73,23 @@ void Edit::setTabStop(bool tabStop)
 void Edit::setMaxLength(int length)
 {
     QLineEdit::setMaxLength(length > 0 ? length : unlimitedLength);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event)
+{
+    const QList<uint> typed = latinKeys_ ? event->text().toUcs4() : QList<uint>();
+    if (typed.size() == 1) {
+        const char32_t latin = latinKey(*event, char32_t(typed.first()));
+        if (latin != typed.first()) {
+            QKeyEvent asLatin(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                              event->nativeVirtualKey(), event->nativeModifiers(),
+                              QString::fromUcs4(&latin, 1), event->isAutoRepeat(), event->count());
+            QLineEdit::keyPressEvent(&asLatin);
+            event->setAccepted(asLatin.isAccepted());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace tk
