@@ -81,7 +81,6 @@ Form::Form(const QString& name)
     Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     client_->setObjectName(QStringLiteral("client"));
-    keepMirrored(client_);
     layoutFrame();
 }
 
@@ -180,6 +179,7 @@ void Form::layoutFrame()
         menuBar_->setGeometry(0, 0, std::max(width(), clientSize_.width()), menuHeight);
     }
     client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+    keepMirrored(client_);
 
     const QSize frameSize(clientSize_.width(), clientSize_.height() + menuHeight);
     if (border_ == BorderStyle::Sizeable) {

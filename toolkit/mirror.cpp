@@ -173,8 +173,10 @@ QRect controlBounds(const QWidget* control)
 
 void keepMirrored(QWidget* clientArea)
 {
-    if (!Mirroring::of(clientArea))
-        (new Mirroring(clientArea))->follow();
+    Mirroring* mirroring = Mirroring::of(clientArea);
+    if (!mirroring)
+        mirroring = new Mirroring(clientArea);
+    mirroring->follow();
 }
 
 bool textIsRightToLeft()

@@ -19,7 +19,10 @@ QRect controlBounds(const QWidget* control);
 
 // Keeps the controls of a client area mirrored while its direction or width
 // changes: the direction follows the catalogue, which may be installed after
-// a window was built. Also mirrors the controls' horizontal alignment and the
+// a window was built. Called again whenever the area is given a new size, it
+// moves the controls placed for the old width at once, before anything is
+// placed for the new one (a hidden widget hears of its size only when it is
+// shown). Also mirrors the controls' horizontal alignment and the
 // paragraphs of multi-line text, which Qt leaves to the text's own direction,
 // once the window is about to be shown and on every change of direction.
 void keepMirrored(QWidget* clientArea);
