@@ -53,6 +53,22 @@ public:
     }
 
     bool mirrored() const { return mirrored_; }
+    bool textMirrored() const { return textMirrored_; }
+
+    static Qt::Alignment flipped(Qt::Alignment alignment)
+    {
+        const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+        Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+        if (horizontal & Qt::AlignLeft)
+            horizontal = Qt::AlignRight;
+        else if (horizontal & Qt::AlignRight)
+            horizontal = Qt::AlignLeft;
+        else if (horizontal == 0)
+            horizontal = Qt::AlignRight; // the default, left
+        else
+            return alignment; // centred and justified read the same both ways
+        return vertical | horizontal | Qt::AlignAbsolute;
+    }
     int width() const { return width_; }
 
 protected:
@@ -87,21 +103,6 @@ private:
                 result.append(widget);
         }
         return result;
-    }
-
-    static Qt::Alignment flipped(Qt::Alignment alignment)
-    {
-        const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
-        Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
-        if (horizontal & Qt::AlignLeft)
-            horizontal = Qt::AlignRight;
-        else if (horizontal & Qt::AlignRight)
-            horizontal = Qt::AlignLeft;
-        else if (horizontal == 0)
-            horizontal = Qt::AlignRight; // the default, left
-        else
-            return alignment; // centred and justified read the same both ways
-        return vertical | horizontal | Qt::AlignAbsolute;
     }
 
     // Qt aligns a label's or a field's text, and lays out a paragraph, by
@@ -177,6 +178,16 @@ void keepMirrored(QWidget* clientArea)
     if (!mirroring)
         mirroring = new Mirroring(clientArea);
     mirroring->follow();
+}
+
+Qt::Alignment readingAlignment(const QWidget* control, Qt::Alignment shown)
+{
+    const Mirroring* mirroring = Mirroring::of(control->parentWidget());
+    if (!mirroring || !mirroring->textMirrored() || !(shown & Qt::AlignAbsolute)
+        || !(qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control)))
+        return shown;
+    // Flipped back, the absolute mark it got with the mirror image dropped.
+    return Mirroring::flipped(shown) & ~Qt::AlignAbsolute;
 }
 
 bool textIsRightToLeft()

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ QRect controlBounds(const QWidget* control);
 // paragraphs of multi-line text, which Qt leaves to the text's own direction,
 // once the window is about to be shown and on every change of direction.
 void keepMirrored(QWidget* clientArea);
+
+// The alignment a window gave a control, in reading order, where the
+// mirroring shows it as its mirror image: what a control that reckons its
+// room left to right must go by.
+Qt::Alignment readingAlignment(const QWidget* control, Qt::Alignment shown);
 
 // Whether the texts shown are written right to left: what the installed
 // catalogue says, independent of -reverse, which only mirrors the layout.

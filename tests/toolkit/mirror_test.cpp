@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 #include "toolkit/mirror.h"
 
+#include <QLabel>
 #include <QStyle>
 #include <QTest>
 
@@ -62,4 +63,47 @@ TEST_P(ClientWidth, ControlsStayAtTheMirrorOfTheirPlace)
 INSTANTIATE_TEST_SUITE_P(Table, ClientWidth, testing::Values(
     WidthCase{"RightToLeftHidden", true, false}, WidthCase{"RightToLeftShown", true, true},
     WidthCase{"LeftToRightHidden", false, false}, WidthCase{"LeftToRightShown", false, true}),
+    CaseName());
+
+namespace {
+
+struct AlignmentCase {
+    const char* name;
+    Qt::Alignment given;
+    Qt::Alignment shownRightToLeft; // as Qt draws it in a mirrored window
+};
+
+} // namespace
+
+class MirroredAlignment : public testing::TestWithParam<AlignmentCase> {};
+
+// Catches text left on the side where left-to-right text starts in a
+// mirrored window, and an alignment that cannot be read back in reading
+// order by a control that reckons its room left to right.
+TEST_P(MirroredAlignment, ShownMirroredReadBackAsGiven)
+{
+    const AlignmentCase& c = GetParam();
+    // Where Qt puts the text, left-to-right text in a box.
+    const auto drawnAt = [](Qt::Alignment a) {
+        return QStyle::visualAlignment(Qt::LeftToRight, a) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    };
+    tk::Form form(QStringLiteral("form"));
+    form.setClientSize(300, 200);
+    auto* label = new QLabel(QStringLiteral("Player 1"), form.client());
+    label->setAlignment(c.given);
+    tk::setControlBounds(label, QRect(10, 10, 120, 20));
+    form.setLayoutDirection(Qt::RightToLeft);
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(drawnAt(label->alignment()), c.shownRightToLeft);
+    EXPECT_EQ(tk::readingAlignment(label, label->alignment()), c.given);
+    // Back to left to right: as given again.
+    form.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(drawnAt(label->alignment()), drawnAt(c.given));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MirroredAlignment, testing::Values(
+    AlignmentCase{"Left", Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight},
+    AlignmentCase{"Right", Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft},
+    AlignmentCase{"Centred", Qt::AlignHCenter | Qt::AlignTop, Qt::AlignHCenter}),
     CaseName());
