@@ -166,6 +166,18 @@ TEST_P(KeyboardLayout, KeysEngravedYAndMScore)
     EXPECT_EQ(answers(w, 2), 1);
 }
 
+// Catches the Latin letter of a key put into a name, which keeps the
+// characters as the layout types them, while the key still answers.
+TEST_P(KeyboardLayout, NamesKeepWhatTheLayoutTypes)
+{
+    w->edPlayer1->setFocus();
+    w->edPlayer1->end(false);
+    const QString before = w->edPlayer1->text();
+    press(KeyY);
+    EXPECT_EQ(w->edPlayer1->text(), before + GetParam().typedOnY);
+    EXPECT_EQ(answers(w, 1), 1);
+}
+
 // Catches a digit as answer key that works on Latin layouts only.
 TEST_P(KeyboardLayout, DigitKeyScores)
 {
