@@ -53,7 +53,11 @@ public:
     }
 
     bool mirrored() const { return mirrored_; }
+    int width() const { return width_; }
     bool textMirrored() const { return textMirrored_; }
+
+    // A left or right alignment as its mirror image, marked absolute so that
+    // Qt draws it on that side whatever the text's own direction.
 
     static Qt::Alignment flipped(Qt::Alignment alignment)
     {
@@ -69,7 +73,6 @@ public:
             return alignment; // centred and justified read the same both ways
         return vertical | horizontal | Qt::AlignAbsolute;
     }
-    int width() const { return width_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
