@@ -110,9 +110,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORBIX_HOMEPAGE})
 # so Depends follows whatever Qt the package was built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for compact fonts; these are the nearest free ones.
-# Noto has the Devanagari, Chinese, Japanese and Korean letters the other
-# faces lack. Qt's own catalogues translate the texts Qt draws itself.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-inconsolata, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
+# Qt's own catalogues translate the texts Qt draws itself. Arabic, Hebrew,
+# Greek, Cyrillic, Devanagari and the Chinese, Japanese and Korean scripts
+# take their glyphs from the Noto faces.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation, fonts-inconsolata, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

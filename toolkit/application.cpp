@@ -5,6 +5,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
+#include "toolkit/latinkeys.h"
 
 #include <QKeyEvent>
 #include <QWindow>
@@ -164,7 +165,9 @@ void Application::previewKey(QWidget* receiver, QKeyEvent* event)
     for (uint codePoint : codePoints) {
         if (!guard || !guard->onKeyPress)
             return;
-        guard->onKeyPress(static_cast<char32_t>(codePoint));
+        // A key of the game is the key pressed, whatever the layout writes on it.
+        const auto ch = static_cast<char32_t>(codePoint);
+        guard->onKeyPress(codePoints.size() == 1 ? latinKey(*event, ch) : ch);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/button.h"
 
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
 
 #include <QKeyEvent>
@@ -20,7 +21,7 @@ Button::Button(QWidget* parent, const QString& name)
 
 void Button::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void Button::setCaption(const QString& caption)

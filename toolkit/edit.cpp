@@ -1,6 +1,10 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/latinkeys.h"
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
+
+#include <QKeyEvent>
 
 namespace tk {
 
@@ -50,7 +54,7 @@ Edit::Edit(QWidget* parent, const QString& name)
 
 void Edit::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void Edit::setFontHeight(int pixels, bool bold)
@@ -66,6 +70,23 @@ void Edit::setTabStop(bool tabStop)
 void Edit::setMaxLength(int length)
 {
     QLineEdit::setMaxLength(length > 0 ? length : UnlimitedLength);
+}
+
+void Edit::keyPressEvent(QKeyEvent* event)
+{
+    const QList<uint> typed = latinKeys_ ? event->text().toUcs4() : QList<uint>();
+    if (typed.size() == 1) {
+        const char32_t latin = latinKey(*event, char32_t(typed.first()));
+        if (latin != typed.first()) {
+            QKeyEvent asLatin(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                              event->nativeVirtualKey(), event->nativeModifiers(),
+                              QString::fromUcs4(&latin, 1), event->isAutoRepeat(), event->count());
+            QLineEdit::keyPressEvent(&asLatin);
+            event->setAccepted(asLatin.isAccepted());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace tk

@@ -22,8 +22,18 @@ public:
     static constexpr int UnlimitedLength = 32767;
     void setMaxLength(int length);
 
+    // A field for a keyboard key: a key pressed on a layout without Latin
+    // letters enters the Latin letter or digit it carries (see latinKey).
+    void setLatinKeys(bool on) { latinKeys_ = on; }
+
     // After every change of the text, typed or set from code.
     std::function<void()> onChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool latinKeys_ = false;
 };
 
 } // namespace tk

@@ -4,6 +4,7 @@
 #include "toolkit/label.h"
 #include "toolkit/mainmenu.h"
 #include "toolkit/memo.h"
+#include "toolkit/mirror.h"
 #include "toolkit/screenfit.h"
 #include "toolkit/statictext.h"
 
@@ -193,6 +194,7 @@ void Form::layoutFrame()
         menuBar_->setGeometry(0, 0, std::max(width(), clientSize_.width()), menuHeight);
     }
     client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+    keepMirrored(client_);
 
     const QSize frameSize(clientSize_.width(), clientSize_.height() + menuHeight);
     if (border_ == BorderStyle::Sizeable) {

@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 #include "toolkit/memo.h"
 
 #include "toolkit/contrast.h"
+#include "toolkit/mirror.h"
 #include "toolkit/widgetstyle.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -31,7 +32,7 @@ Memo::Memo(QWidget* parent, const QString& name)
 
 void Memo::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void Memo::setFontHeight(int pixels, bool bold)

@@ -1,5 +1,7 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/mirror.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -67,12 +69,22 @@ Shape::Shape(QWidget* parent, const QString& name)
 
 void Shape::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
+}
+
+int Shape::left() const
+{
+    return controlBounds(this).left();
+}
+
+int Shape::top() const
+{
+    return controlBounds(this).top();
 }
 
 void Shape::moveTo(int left, int top)
 {
-    move(left, top);
+    moveControl(this, QPoint(left, top));
 }
 
 void Shape::setKind(Kind kind)

@@ -18,8 +18,9 @@ public:
     Shape(QWidget* parent, const QString& name);
 
     void setBounds(int left, int top, int width, int height);
-    int left() const { return x(); }
-    int top() const { return y(); }
+    // As the window names it, also when the window is shown mirrored.
+    int left() const;
+    int top() const;
     void moveTo(int left, int top);
 
     void setKind(Kind kind);

@@ -1,5 +1,7 @@
 #include "toolkit/stringgrid.h"
 
+#include "toolkit/mirror.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -72,7 +74,7 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
 
 void StringGrid::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setControlBounds(this, QRect(left, top, width, height));
 }
 
 void StringGrid::setCell(int column, int row, const QString& text)

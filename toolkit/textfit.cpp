@@ -1,5 +1,7 @@
 #include "toolkit/textfit.h"
 
+#include "toolkit/mirror.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QStyle>
@@ -141,7 +143,7 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     // into reading order, and the box found is mirrored again.
     const Qt::LayoutDirection direction = parent->layoutDirection();
     const QRect area = parent->rect();
-    const GrowSide side = growSide(alignment);
+    const GrowSide side = growSide(readingAlignment(control, alignment));
     const int frame = control->width() - control->contentsRect().width();
     const int needed = text.isEmpty() ? 0 : textWidth(control->font(), text) + frame;
     const int neededHeight = text.isEmpty() ? 0 : textHeight(control->font(), text) + frame;

@@ -46,6 +46,7 @@ TfKeys::TfKeys()
     edKey1->setText(QString(QChar::fromLatin1(quorbix::DefaultKey1)));
     edKey1->setAlignment(Qt::AlignCenter);
     edKey1->setMaxLength(1);
+    edKey1->setLatinKeys(true);
     edKey1->setFontHeight(FontPx);
 
     laPlayer2 = new tk::Label(c, QStringLiteral("laPlayer2"));
@@ -57,6 +58,7 @@ TfKeys::TfKeys()
     edKey2->setText(QString(QChar::fromLatin1(quorbix::DefaultKey2)));
     edKey2->setAlignment(Qt::AlignCenter);
     edKey2->setMaxLength(1);
+    edKey2->setLatinKeys(true);
     edKey2->setFontHeight(FontPx);
 
     laPlayer1->setBuddy(edKey1);

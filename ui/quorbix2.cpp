@@ -1,7 +1,9 @@
 #include "ui/quorbix2.h"
 
 #include "engine/rules.h"
+#include "toolkit/bidi.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/mirror.h"
 #include "toolkit/tickcount.h"
 #include "toolkit/fonts.h"
 #include "toolkit/widgetstyle.h"
@@ -51,7 +53,7 @@ static_assert(quorbix::CaptionStart == std::string_view(T::Start.source)
 QString instructionKeys(const QString& name1, QChar key1, const QString& name2, QChar key2)
 {
     // One pass, so that a name holding "%1" is shown as typed.
-    return T::InstructionKeys.tr().arg(name1, QString(key1), name2, QString(key2));
+    return tk::fillIsolated(T::InstructionKeys.tr(), name1, QString(key1), name2, QString(key2));
 }
 
 // A memo of one line that the player reads but does not edit.
@@ -531,7 +533,7 @@ int TfQuorbix2::discTop() const
 void TfQuorbix2::setDiscPosition(int left, int top)
 {
     shNumber->moveTo(left, top);
-    stNumber->move(left, top + quorbix::DiscTextOffset);
+    tk::moveControl(stNumber, QPoint(left, top + quorbix::DiscTextOffset));
 }
 
 void TfQuorbix2::setDiscVisible(bool visible)

@@ -33,6 +33,12 @@ struct Text {
     QString english() const { return QString::fromUtf8(source); }
 };
 
+// Read by Qt itself, never shown: a catalogue of a language written right to
+// left says "RTL", which mirrors every window; all others say "LTR".
+namespace direction {
+inline constexpr Text Layout{"QGuiApplication", QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION")};
+} // namespace direction
+
 // The main window.
 namespace quorbix2 {
 inline constexpr char Context[] = "TfQuorbix2";

@@ -42,6 +42,19 @@ const QString NotDifferent = texts::keys::NotDifferent.english();
 const QString InitialLine =
     QStringLiteral("To select a number, press your answer key; Player 1: \"Y\", Player 2: \"M\".");
 
+// A name written right to left, or one that starts such a stretch, makes the
+// instruction line set the names and keys apart as first-strong isolates;
+// names in one direction leave it exactly as it reads in English.
+bool needsIsolates(const QString& text)
+{
+    for (const uint ch : text.toUcs4()) {
+        const QChar::Direction d = QChar::direction(ch);
+        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI)
+            return true;
+    }
+    return false;
+}
+
 void sendCloseBox(QWidget* window)
 {
     // What the platform delivers when the user clicks the close box.
@@ -625,10 +638,12 @@ void Session::checkNames()
     m.name2 = name2;
     check(w->sgScoring->cell(1, 0) == name1 && w->sgScoring->cell(2, 0) == name2,
           "the score table is headed by the names");
-    const QString line = m.lineRebuilt ? QStringLiteral("To select a number, press your answer key; ") + name1
-                                             + QStringLiteral(": \"") + QChar::fromLatin1(m.key1)
-                                             + QStringLiteral("\", ") + name2 + QStringLiteral(": \"")
-                                             + QChar::fromLatin1(m.key2) + QStringLiteral("\".")
+    const bool isolates = needsIsolates(name1) || needsIsolates(name2);
+    const auto part = [isolates](const QString& s) { return isolates ? QChar(0x2068) + s + QChar(0x2069) : s; };
+    const QString line = m.lineRebuilt ? QStringLiteral("To select a number, press your answer key; ") + part(name1)
+                                             + QStringLiteral(": \"") + part(QString(QChar::fromLatin1(m.key1)))
+                                             + QStringLiteral("\", ") + part(name2) + QStringLiteral(": \"")
+                                             + part(QString(QChar::fromLatin1(m.key2))) + QStringLiteral("\".")
                                        : InitialLine;
     const QString shownLine = w->edInstructions2->lines().join(QChar(u'\n'));
     check(shownLine == normalizedBreaks(line), "the instruction line names the players and their keys",
