@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>«Quorbix2» — математическая игра для 2 игроков о делении и делителях. Цель игры — найти те числа, которые (иногда после прибавления или вычитания второго числа; смотри ниже) делятся на показанный делитель (число X — делитель числа Y, если Y/X — целое число; например, числа, которые делятся на 4: 4, 8, 12, 16…).</translation>
+        <translation>«Quorbix2»&#xa0;— математическая игра для двух игроков о делении и делителях. Цель игры&#xa0;— найти те числа, которые (иногда после прибавления или вычитания второго числа; смотри ниже) делятся на показанный делитель (число X&#xa0;— делитель числа Y, если Y/X&#xa0;— целое число; например, числа, которые делятся на 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Начинает новую «простую» игру. В этой игре нужно находить числа, которые делятся на показанный делитель. Например, при делителе 6 решения — 12, 24 и 48, а 21, 28 и 45 — нет.</translation>
+        <translation>Начинает новую «простую» игру. В этой игре нужно находить числа, которые делятся на показанный делитель. Например, при делителе 6 решения&#xa0;— 12, 24 и 48, а 21, 28 и 45&#xa0;— нет.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Начинает новую игру «на сложение». В этой игре нужно находить числа, которые делятся на показанный делитель, если к ним прибавить число из поля «Слагаемое». Например, при делителе 6 и слагаемом 2 решения — 10, 22 и 46 (10 + 2 = 12 делится на 6, так же как 22 + 2 и 46 + 2).</translation>
+        <translation>Начинает новую игру «на сложение». В этой игре нужно находить числа, которые делятся на показанный делитель, если к ним прибавить число из поля «Слагаемое». Например, при делителе 6 и слагаемом 2 решения&#xa0;— 10, 22 и 46 (10 + 2 = 12 делится на 6, так же как 22 + 2 и 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Начинает новую игру «на вычитание». В этой игре нужно находить числа, которые делятся на показанный делитель, если из них вычесть число из поля «Вычитаемое». Например, при делителе 6 и вычитаемом 2 решения — 14, 26 и 50 (14 − 2 = 12 делится на 6, так же как 26 − 2 и 50 − 2).</translation>
+        <translation>Начинает новую игру «на вычитание». В этой игре нужно находить числа, которые делятся на показанный делитель, если из них вычесть число из поля «Вычитаемое». Например, при делителе 6 и вычитаемом 2 решения&#xa0;— 14, 26 и 50 (14 − 2 = 12 делится на 6, так же как 26 − 2 и 50 − 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Выбери наибольшее значение для показываемых чисел. Для «лёгкой» игры выбери 100 (по умолчанию), для «трудной» — 1000.</translation>
+        <translation>Выбери наибольшее значение для показываемых чисел. Для «лёгкой» игры выбери 100 (по умолчанию), для «трудной»&#xa0;— 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Выбери наибольшее значение делителя. Эта настройка тоже сильно влияет на то, насколько трудна игра. При наибольшем делителе 10 (по умолчанию) ответ найти довольно легко (по крайней мере, если наибольшее число — 100); при наибольшем делителе 100 и наибольшем числе 1000 игра может стать очень трудной для большинства игроков (делится ли 187 на 17? делится ли 274 на 21?). Обрати внимание: если наибольшее число — 100, наибольшим делителем можно выбрать только 10 или 20.</translation>
+        <translation>Выбери наибольшее значение делителя. Эта настройка тоже сильно влияет на то, насколько трудна игра. При наибольшем делителе 10 (по умолчанию) ответ найти довольно легко (по крайней мере, если наибольшее число&#xa0;— 100); при наибольшем делителе 100 и наибольшем числе 1000 игра может стать очень трудной для большинства игроков (делится ли 187 на 17? делится ли 274 на 21?). Обрати внимание: если наибольшее число&#xa0;— 100, наибольшим делителем можно выбрать только 10 или 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Выбери, сколько времени самое большее показывается число (вместе с делителем и вторым числом, если оно есть). Можно выбрать 1, 2 или 5 секунд.</translation>
+        <translation>Выбери, как долго число (вместе с делителем и вторым числом, если оно есть) может оставаться на экране. Можно выбрать 1, 2 или 5 секунд.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Обычно очки считаются так: +1 за правильный ответ (нажатие клавиши), −1 за неправильный. Если эта настройка отмечена галочкой, штраф за неправильный ответ — −2.</translation>
+        <translation>Обычно очки считаются так: +1 за правильный ответ (нажатие клавиши), −1 за неправильный. Если эта настройка отмечена галочкой, штраф за неправильный ответ&#xa0;— −2.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране — решение для показанного делителя (и второго числа, если оно есть). Клавиши должны быть буквами (большими или маленькими — неважно) или цифрами. По умолчанию: «Y» для «Игрок1» и «M» для «Игрок2».</translation>
+        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране&#xa0;— решение для показанного делителя (и второго числа, если оно есть). Клавиши должны быть буквами (большими или маленькими&#xa0;— неважно) или цифрами. По умолчанию: «Y» для «Игрок1» и «M» для «Игрок2».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -418,7 +418,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Press your answer key if this number is a solution</source>
-        <translation>Нажми свою клавишу ответа, если это число — решение</translation>
+        <translation>Нажми свою клавишу ответа, если это число&#xa0;— решение</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -507,7 +507,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>Такой наибольший делитель нельзя выбрать, когда наибольшее число — 100! Наибольший делитель станет равен 20.</translation>
+        <translation>Такой наибольший делитель нельзя выбрать, когда наибольшее число&#xa0;— 100! Наибольший делитель станет равен 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
@@ -520,7 +520,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
         <translation>Математическая игра для 2 игроков: найди числа, которые делятся на данный делитель.<byte value="xd"/>
 <byte value="xd"/>
-Версия 1.0, февраль 2019 года, авторы — разработчики Quorbix2.</translation>
+Версия 1.0, февраль 2019 года, авторы&#xa0;— разработчики Quorbix2.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>«Quorbix2» — математична гра для 2 гравців про ділення та дільники. Мета гри — знайти ті числа, які (іноді після додавання або віднімання заданого другого числа; дивись нижче) діляться на показаний дільник (число X — дільник числа Y, якщо Y/X — ціле число; наприклад, числа, що діляться на 4: 4, 8, 12, 16…).</translation>
+        <translation>«Quorbix2»&#xa0;— математична гра для двох гравців про ділення та дільники. Мета гри&#xa0;— знайти ті числа, які (іноді після додавання або віднімання заданого другого числа; дивись нижче) діляться на показаний дільник (число X&#xa0;— дільник числа Y, якщо Y/X&#xa0;— ціле число; наприклад, числа, що діляться на 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Починає нову «просту» гру. У цій грі треба знаходити числа, які діляться на показаний дільник. Наприклад, якщо дільник 6, розв’язки — 12, 24 і 48, а 21, 28 і 45 — ні.</translation>
+        <translation>Починає нову «просту» гру. У цій грі треба знаходити числа, які діляться на показаний дільник. Наприклад, якщо дільник 6, розв’язки&#xa0;— 12, 24 і 48, а 21, 28 і 45&#xa0;— ні.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Починає нову гру «на додавання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо до них додати число з поля «Доданок». Наприклад, якщо дільник 6, а доданок 2, розв’язки — 10, 22 і 46 (10 + 2 = 12 ділиться на 6, так само як 22 + 2 і 46 + 2).</translation>
+        <translation>Починає нову гру «на додавання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо до них додати число з поля «Доданок». Наприклад, якщо дільник 6, а доданок 2, розв’язки&#xa0;— 10, 22 і 46 (10 + 2 = 12 ділиться на 6, так само як 22 + 2 і 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Починає нову гру «на віднімання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо від них відняти число з поля «Від’ємник». Наприклад, якщо дільник 6, а від’ємник 2, розв’язки — 14, 26 і 50 (14 − 2 = 12 ділиться на 6, так само як 26 − 2 і 50 − 2).</translation>
+        <translation>Починає нову гру «на віднімання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо від них відняти число з поля «Від’ємник». Наприклад, якщо дільник 6, а від’ємник 2, розв’язки&#xa0;— 14, 26 і 50 (14 − 2 = 12 ділиться на 6, так само як 26 − 2 і 50 − 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>Вибери найбільше значення для показаних чисел. Для «легкої» гри вибери 100 (це початкове значення), для «складної» — 1000.</translation>
+        <translation>Вибери найбільше значення для показаних чисел. Для «легкої» гри вибери 100 (це початкове значення), для «складної»&#xa0;— 1000.</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Вибери найбільше значення дільника. Це налаштування теж сильно впливає на те, наскільки складна гра. Якщо найбільший дільник 10 (початкове значення), відповідь знайти досить легко (принаймні коли найбільше число — 100); якщо найбільший дільник 100, а найбільше число 1000, гра може стати дуже складною для більшості гравців (чи ділиться 187 на 17? чи ділиться 274 на 21?). Зверни увагу: коли найбільше число — 100, найбільшим дільником можна вибрати тільки 10 або 20.</translation>
+        <translation>Вибери найбільше значення дільника. Це налаштування теж сильно впливає на те, наскільки складна гра. Якщо найбільший дільник 10 (початкове значення), відповідь знайти досить легко (принаймні коли найбільше число&#xa0;— 100); якщо найбільший дільник 100, а найбільше число 1000, гра може стати дуже складною для більшості гравців (чи ділиться 187 на 17? чи ділиться 274 на 21?). Зверни увагу: коли найбільше число&#xa0;— 100, найбільшим дільником можна вибрати тільки 10 або 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Вибери, скільки часу щонайбільше показується число (разом із дільником і другим числом, якщо воно є). Можна вибрати 1, 2 або 5 секунд.</translation>
+        <translation>Вибери, як довго число (разом із дільником і другим числом, якщо воно є) може залишатися на екрані. Можна вибрати 1, 2 або 5 секунд.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Зазвичай бали рахують так: +1 за правильну відповідь (натискання клавіші), −1 за неправильну. Якщо це налаштування позначено галочкою, штраф за неправильну відповідь — −2.</translation>
+        <translation>Зазвичай бали рахують так: +1 за правильну відповідь (натискання клавіші), −1 за неправильну. Якщо це налаштування позначено галочкою, штраф за неправильну відповідь&#xa0;— −2.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані — розв’язок для показаного дільника (і другого числа, якщо воно є). Клавіші мають бути літерами (великими чи малими — байдуже) або цифрами. Спочатку встановлено «Y» для «Гравець1» і «M» для «Гравець2».</translation>
+        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані&#xa0;— розв’язок для показаного дільника (і другого числа, якщо воно є). Клавіші мають бути літерами (великими чи малими&#xa0;— байдуже) або цифрами. Спочатку встановлено «Y» для «Гравець1» і «M» для «Гравець2».</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -283,7 +283,7 @@ will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>Вибери клавіші, якими гравці будуть
-показувати, що число — правильний
+показувати, що число&#xa0;— правильний
 розв’язок. Клавіші: A–Z або 0–9.</translation>
     </message>
     <message>
@@ -418,7 +418,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Press your answer key if this number is a solution</source>
-        <translation>Натисни свою клавішу відповіді, якщо це число — розв’язок</translation>
+        <translation>Натисни свою клавішу відповіді, якщо це число&#xa0;— розв’язок</translation>
     </message>
     <message>
         <source>Score table</source>
@@ -507,7 +507,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>Такий найбільший дільник не можна вибрати, коли найбільше число — 100! Тепер найбільший дільник дорівнюватиме 20.</translation>
+        <translation>Такий найбільший дільник не можна вибрати, коли найбільше число&#xa0;— 100! Тепер найбільший дільник дорівнюватиме 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
@@ -520,7 +520,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
         <translation>Математична гра для 2 гравців: знайди числа, які діляться на заданий дільник.<byte value="xd"/>
 <byte value="xd"/>
-Версія 1.0, лютий 2019 року, автори — розробники Quorbix2.</translation>
+Версія 1.0, лютий 2019 року, автори&#xa0;— розробники Quorbix2.</translation>
     </message>
 </context>
 </TS>
