@@ -6,12 +6,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>Το «Quorbix2» είναι ένα μαθηματικό παιχνίδι για 2 παίκτες με θέμα τη διαίρεση και τους διαιρέτες. Σκοπός του παιχνιδιού είναι να βρεις τους αριθμούς που (κάποιες φορές αφού προστεθεί ή αφαιρεθεί ένας δεύτερος αριθμός· δες παρακάτω) διαιρούνται με τον αριθμό που εμφανίζεται (ένας αριθμός X είναι διαιρέτης ενός αριθμού Y, αν το Y/X είναι ακέραιος αριθμός· για παράδειγμα, αριθμοί που διαιρούνται με το 4: 4, 8, 12, 16…).</translation>
+        <translation>Το «Quorbix2» είναι ένα μαθηματικό παιχνίδι για δύο παίκτες με θέμα τη διαίρεση και τους διαιρέτες. Σκοπός του παιχνιδιού είναι να βρεις τους αριθμούς που (κάποιες φορές αφού προστεθεί ή αφαιρεθεί ένας δεύτερος αριθμός· δες παρακάτω) διαιρούνται με τον αριθμό που εμφανίζεται (ένας αριθμός X είναι διαιρέτης ενός αριθμού Y, αν το Y/X είναι ακέραιος αριθμός· για παράδειγμα, αριθμοί που διαιρούνται με το 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον «Παίκτης1» και «M» για τον «Παίκτης2»). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρο του (αν ο αριθμός δεν διαιρείται, ο παίκτης παίρνει ποινή).</translation>
+        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον «Παίκτης1» και «M» για τον «Παίκτης2»). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρό του (αν ο αριθμός δεν διαιρείται, ο παίκτης παίρνει ποινή).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -327,20 +327,20 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται αυτούς που διαιρούνται με τον διαιρέτη!</translation>
+        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται αυτούς που διαιρούνται με τον διαιρέτη, αν τους προσθέσεις τον προσθετέο!</translation>
+        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν τους προσθέσεις τον προσθετέο!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται αυτούς που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
+        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Διάλεγε αριθμούς με το πλήκτρο σου· %1: «%2», %3: «%4».</translation>
+        <translation>Διάλεγε αριθμούς με το πλήκτρό σου· %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>
