@@ -13,7 +13,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>„Quorbix2” הוא משחק חשבון ל־2 שחקנים שעוסק בחילוק ובמחלקים. מטרת המשחק היא למצוא את המספרים שמתחלקים במספר המוצג (לפעמים רק אחרי שמוסיפים להם או מחסרים מהם מספר שני נתון; ראו בהמשך). מספר X הוא מחלק של מספר Y אם Y/X הוא מספר שלם; למשל, מספרים שמתחלקים ב־4: 4, 8, 12, 16…</translation>
+        <translation>המשחק „Quorbix2” הוא משחק חשבון לשני שחקנים שעוסק בחילוק ובמחלקים. מטרת המשחק היא למצוא את המספרים שמתחלקים במספר המוצג (לפעמים רק אחרי שמוסיפים להם או מחסרים מהם מספר שני נתון; ראו בהמשך). מספר X הוא מחלק של מספר Y אם Y/X הוא מספר שלם; למשל, מספרים שמתחלקים ב־4: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -291,7 +291,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>בחרו את המקשים שהשחקנים ילחצו עליהם
 כדי לסמן שמספר הוא פתרון נכון.
-המקשים צריכים להיות A–Z או 0–9.</translation>
+המקשים צריכים להיות A–Z או ⁦0–9⁩.</translation>
     </message>
     <message>
         <source>OK</source>
