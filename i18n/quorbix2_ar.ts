@@ -13,7 +13,7 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>«Quorbix2» لعبة رياضيات للاعبَين موضوعها القسمة والقواسم. هدف اللعبة هو إيجاد الأعداد التي تقبل القسمة على العدد المعروض (أحيانًا بعد إضافة عدد ثانٍ معطى إليها أو طرحه منها؛ انظر أدناه). يكون العدد X قاسمًا للعدد Y إذا كان Y/X عددًا صحيحًا؛ مثلًا، الأعداد التي تقبل القسمة على 4: 4، 8، 12، 16…</translation>
+        <translation>برنامج «Quorbix2» هو لعبة رياضيات للاعبَين موضوعها القسمة والقواسم. هدف اللعبة هو إيجاد الأعداد التي تقبل القسمة على العدد المعروض (أحيانًا بعد إضافة عدد ثانٍ معطى إليها أو طرحه منها؛ انظر أدناه). يكون العدد X قاسمًا للعدد Y إذا كان Y/X عددًا صحيحًا؛ مثلًا، الأعداد التي تقبل القسمة على 4: 4، 8، 12، 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
@@ -291,7 +291,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>اختر مفاتيح لوحة المفاتيح التي سيضغطها
 اللاعبان ليدلّا على أن العدد حلّ صحيح.
-يجب أن تكون المفاتيح A–Z أو 0–9.</translation>
+يجب أن تكون المفاتيح A–Z أو ⁦0–9⁩.</translation>
     </message>
     <message>
         <source>OK</source>
