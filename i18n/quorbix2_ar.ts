@@ -43,7 +43,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>تبدأ لعبة بسيطة جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض. مثلًا، عندما يكون القاسم 6: الأعداد 12 و24 و48 حلول، أما 21 و28 و45 فليست حلولًا.</translation>
+        <translation>بدء لعبة بسيطة جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض. مثلًا، عندما يكون القاسم 6: الأعداد 12 و24 و48 حلول، أما 21 و28 و45 فليست حلولًا.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -58,7 +58,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>تبدأ لعبة جمع جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض بعد أن تضيف إليها العدد الظاهر في خانة «العدد المضاف». مثلًا، عندما يكون القاسم 6 والعدد المضاف 2: الأعداد 10 و22 و46 حلول (⁦10 + 2 = 12⁩ يقبل القسمة على 6، وكذلك ⁦22 + 2⁩ و⁦46 + 2⁩).</translation>
+        <translation>بدء لعبة جمع جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض بعد أن تضيف إليها العدد الظاهر في خانة «العدد المضاف». مثلًا، عندما يكون القاسم 6 والعدد المضاف 2: الأعداد 10 و22 و46 حلول (⁦10 + 2 = 12⁩ يقبل القسمة على 6، وكذلك ⁦22 + 2⁩ و⁦46 + 2⁩).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -73,7 +73,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>تبدأ لعبة طرح جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض بعد أن تطرح منها العدد الظاهر في خانة «العدد المطروح». مثلًا، عندما يكون القاسم 6 والعدد المطروح 2: الأعداد 14 و26 و50 حلول (⁦14 − 2 = 12⁩ يقبل القسمة على 6، وكذلك ⁦26 − 2⁩ و⁦50 − 2⁩).</translation>
+        <translation>بدء لعبة طرح جديدة. في هذه اللعبة عليك أن تجد الأعداد التي تقبل القسمة على القاسم المعروض بعد أن تطرح منها العدد الظاهر في خانة «العدد المطروح». مثلًا، عندما يكون القاسم 6 والعدد المطروح 2: الأعداد 14 و26 و50 حلول (⁦14 − 2 = 12⁩ يقبل القسمة على 6، وكذلك ⁦26 − 2⁩ و⁦50 − 2⁩).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -88,7 +88,7 @@
     <message>
         <source>Exit the application.</source>
         <comment>help line 23</comment>
-        <translation>تُغلق البرنامج.</translation>
+        <translation>إغلاق البرنامج.</translation>
     </message>
     <message>
         <source>Menu item &quot;Settings&quot;</source>
@@ -233,7 +233,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>تعرض المساعدة عن طريقة استخدام برنامج «Quorbix2» (هذا النص).</translation>
+        <translation>عرض المساعدة عن طريقة استخدام برنامج «Quorbix2» (هذا النص).</translation>
     </message>
     <message>
         <source>About</source>
@@ -248,7 +248,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>تعرض الإصدار والمؤلفين وتاريخ كتابة برنامج «Quorbix2».</translation>
+        <translation>عرض الإصدار والمؤلفين وتاريخ كتابة برنامج «Quorbix2».</translation>
     </message>
     <message>
         <source>Note.</source>
