@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Исключи одно или несколько из перечисленных чисел (2, 5, 10, 20, 25, 50, 100), чтобы они не выпадали как делители (исключённые делители отмечены галочкой). Эта настройка нужна, чтобы решения не были «слишком лёгкими» (найти числа, которые делятся на 2 или на 10, совсем не трудно…).</translation>
+        <translation>Исключи одно или несколько из перечисленных чисел (2, 5, 10, 20, 25, 50, 100), чтобы они не были делителями (исключённые делители отмечены галочкой). Эта настройка нужна, чтобы решения не были «слишком лёгкими» (найти числа, которые делятся на 2 или на 10, совсем не трудно…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Обычно очки считаются так: +1 за правильный ответ (нажатие клавиши), −1 за неправильный. Если эта настройка отмечена галочкой, штраф за неправильный ответ&#xa0;— −2.</translation>
+        <translation>Обычно очки считаются так: +1 за правильный ответ (нажатие клавиши), −1 за неправильный. Если эта настройка отмечена галочкой, то за неправильный ответ будет −2.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -186,7 +186,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>Показываемые числа написаны на цветных фигурах, которые двигаются внутри своей рамки. Если тебе это не нравится или так трудно быстро прочитать число, сними галочку с этой настройки.</translation>
+        <translation>Показываемые числа написаны на цветных фигурах, которые двигаются внутри своей рамки. Если тебе это не нравится или из-за этого трудно быстро прочитать число, сними галочку с этой настройки.</translation>
     </message>
     <message>
         <source>Player keys...</source>

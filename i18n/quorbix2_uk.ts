@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Виключи одне або кілька з перелічених чисел (2, 5, 10, 20, 25, 50, 100), щоб вони не траплялися як дільники (виключені дільники позначено галочкою). Це налаштування потрібне, щоб розв’язки не були «занадто легкими» (знайти числа, які діляться на 2 чи на 10, зовсім не складно…).</translation>
+        <translation>Виключи одне або кілька з перелічених чисел (2, 5, 10, 20, 25, 50, 100), щоб вони не були дільниками (виключені дільники позначено галочкою). Це налаштування потрібне, щоб розв’язки не були «занадто легкими» (знайти числа, які діляться на 2 чи на 10, зовсім не складно…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -171,7 +171,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>Зазвичай бали рахують так: +1 за правильну відповідь (натискання клавіші), −1 за неправильну. Якщо це налаштування позначено галочкою, штраф за неправильну відповідь&#xa0;— −2.</translation>
+        <translation>Зазвичай бали рахують так: +1 за правильну відповідь (натискання клавіші), −1 за неправильну. Якщо це налаштування позначено галочкою, то за неправильну відповідь буде −2.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -186,7 +186,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>Показані числа написано на кольорових фігурах, які рухаються всередині своєї рамки. Якщо тобі це не подобається або так важко швидко прочитати число, зніми галочку з цього налаштування.</translation>
+        <translation>Показані числа написано на кольорових фігурах, які рухаються всередині своєї рамки. Якщо тобі це не подобається або через це важко швидко прочитати число, зніми галочку з цього налаштування.</translation>
     </message>
     <message>
         <source>Player keys...</source>
