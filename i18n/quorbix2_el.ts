@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Ξεκινά ένα νέο παιχνίδι «πρόσθεσης». Σε αυτό το παιχνίδι πρέπει να βρίσκεις αριθμούς που διαιρούνται με τον διαιρέτη που εμφανίζεται, αφού τους προσθέσεις τον αριθμό του πεδίου «Προσθετέος». Για παράδειγμα, με διαιρέτη 6 και προσθετέο 2, λύσεις είναι το 10, το 22 και το 46 (το 10 + 2 = 12 διαιρείται με το 6, όπως και το 22 + 2 και το 46 + 2).</translation>
+        <translation>Ξεκινά ένα νέο παιχνίδι «πρόσθεσης». Σε αυτό το παιχνίδι πρέπει να βρίσκεις αριθμούς που διαιρούνται με τον διαιρέτη που εμφανίζεται, αφού προσθέσεις σε αυτούς τον αριθμό του πεδίου «Προσθετέος». Για παράδειγμα, με διαιρέτη 6 και προσθετέο 2, λύσεις είναι το 10, το 22 και το 46 (το 10 + 2 = 12 διαιρείται με το 6, όπως και το 22 + 2 και το 46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -331,7 +331,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν τους προσθέσεις τον προσθετέο!</translation>
+        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν προσθέσεις σε αυτούς τον προσθετέο!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
