@@ -6,12 +6,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>«Quorbix2»&#xa0;— математическая игра для двух игроков о делении и делителях. Цель игры&#xa0;— найти те числа, которые (иногда после прибавления или вычитания второго числа; смотри ниже) делятся на показанный делитель (число X&#xa0;— делитель числа Y, если Y/X&#xa0;— целое число; например, числа, которые делятся на 4: 4, 8, 12, 16…).</translation>
+        <translation>«Quorbix2»&#xa0;— математическая игра для двух игроков о&#xa0;делении и&#xa0;делителях. Цель игры&#xa0;— найти те числа, которые (иногда после прибавления или вычитания второго числа; смотри ниже) делятся на показанный делитель (число X&#xa0;— делитель числа Y, если Y/X&#xa0;— целое число; например, числа, которые делятся на 4: 4, 8, 12, 16…).</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>После нажатия кнопки «Старт» на некоторое время появляется число, а рядом с ним делитель (и второе число, если оно есть). Теперь игроки могут нажимать «свою» клавишу (по умолчанию: «Y» для «Игрок1» и «M» для «Игрок2»). Если показанное число (иногда после прибавления слагаемого или вычитания вычитаемого) действительно делится на делитель, очко получает тот игрок, который первым нажал свою клавишу (а если число не делится, игрок получает штраф).</translation>
+        <translation>После нажатия кнопки «Старт» на некоторое время появляется число, а&#xa0;рядом с&#xa0;ним делитель (и&#xa0;второе число, если оно есть). Теперь игроки могут нажимать «свою» клавишу (по умолчанию: «Y» у&#xa0;игрока&#xa0;1 и&#xa0;«M» у&#xa0;игрока&#xa0;2). Если показанное число (иногда после прибавления слагаемого или вычитания вычитаемого) действительно делится на делитель, очко получает тот игрок, который первым нажал свою клавишу (а&#xa0;если число не делится, штраф получает тот, кто нажал).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Начинает новую «простую» игру. В этой игре нужно находить числа, которые делятся на показанный делитель. Например, при делителе 6 решения&#xa0;— 12, 24 и 48, а 21, 28 и 45&#xa0;— нет.</translation>
+        <translation>Начинает новую «простую» игру. В&#xa0;этой игре нужно находить числа, которые делятся на показанный делитель. Например, при делителе 6 решения&#xa0;— 12, 24 и&#xa0;48, а&#xa0;21, 28 и&#xa0;45&#xa0;— нет.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Начинает новую игру «на сложение». В этой игре нужно находить числа, которые делятся на показанный делитель, если к ним прибавить число из поля «Слагаемое». Например, при делителе 6 и слагаемом 2 решения&#xa0;— 10, 22 и 46 (10 + 2 = 12 делится на 6, так же как 22 + 2 и 46 + 2).</translation>
+        <translation>Начинает новую игру «на сложение». В&#xa0;этой игре нужно находить числа, которые делятся на показанный делитель, если к&#xa0;ним прибавить число из поля «Слагаемое». Например, при делителе 6 и&#xa0;слагаемом 2 решения&#xa0;— 10, 22 и&#xa0;46 (10 + 2 = 12 делится на 6, так же как 22 + 2 и&#xa0;46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Начинает новую игру «на вычитание». В этой игре нужно находить числа, которые делятся на показанный делитель, если из них вычесть число из поля «Вычитаемое». Например, при делителе 6 и вычитаемом 2 решения&#xa0;— 14, 26 и 50 (14 − 2 = 12 делится на 6, так же как 26 − 2 и 50 − 2).</translation>
+        <translation>Начинает новую игру «на вычитание». В&#xa0;этой игре нужно находить числа, которые делятся на показанный делитель, если из них вычесть число из поля «Вычитаемое». Например, при делителе 6 и&#xa0;вычитаемом 2 решения&#xa0;— 14, 26 и&#xa0;50 (14 − 2 = 12 делится на 6, так же как 26 − 2 и&#xa0;50 − 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -96,7 +96,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>Обрати внимание: после изменения настроек (кроме движения чисел, штрафа и клавиш игроков) нужно начать новую игру, чтобы изменения заработали!</translation>
+        <translation>Обрати внимание: после изменения настроек (кроме движения чисел, штрафа и&#xa0;клавиш игроков) нужно начать новую игру, чтобы изменения заработали!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Выбери наибольшее значение делителя. Эта настройка тоже сильно влияет на то, насколько трудна игра. При наибольшем делителе 10 (по умолчанию) ответ найти довольно легко (по крайней мере, если наибольшее число&#xa0;— 100); при наибольшем делителе 100 и наибольшем числе 1000 игра может стать очень трудной для большинства игроков (делится ли 187 на 17? делится ли 274 на 21?). Обрати внимание: если наибольшее число&#xa0;— 100, наибольшим делителем можно выбрать только 10 или 20.</translation>
+        <translation>Выбери наибольшее значение делителя. Эта настройка тоже сильно влияет на то, насколько трудна игра. При наибольшем делителе 10 (по умолчанию) ответ найти довольно легко (по крайней мере, если наибольшее число&#xa0;— 100); при наибольшем делителе 100 и&#xa0;наибольшем числе 1000 игра может стать очень трудной для большинства игроков (делится ли 187 на 17? делится ли 274 на 21?). Обрати внимание: если наибольшее число&#xa0;— 100, наибольшим делителем можно выбрать только 10 или 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Выбери, как долго число (вместе с делителем и вторым числом, если оно есть) может оставаться на экране. Можно выбрать 1, 2 или 5 секунд.</translation>
+        <translation>Выбери, как долго число (вместе с&#xa0;делителем и&#xa0;вторым числом, если оно есть) может оставаться на экране. Можно выбрать 1, 2 или 5 секунд.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -186,7 +186,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>Показываемые числа написаны на цветных фигурах, которые двигаются внутри своей рамки. Если тебе это не нравится или из-за этого трудно быстро прочитать число, сними галочку с этой настройки.</translation>
+        <translation>Показываемые числа написаны на цветных фигурах, которые двигаются внутри своей рамки. Если тебе это не нравится или из-за этого трудно быстро прочитать число, сними галочку с&#xa0;этой настройки.</translation>
     </message>
     <message>
         <source>Player keys...</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране&#xa0;— решение для показанного делителя (и второго числа, если оно есть). Клавиши должны быть буквами (большими или маленькими&#xa0;— неважно) или цифрами. По умолчанию: «Y» для «Игрок1» и «M» для «Игрок2».</translation>
+        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране&#xa0;— решение для показанного делителя (и&#xa0;второго числа, если оно есть). Клавиши должны быть буквами (большими или маленькими&#xa0;— неважно) или цифрами. По умолчанию: «Y» у&#xa0;игрока&#xa0;1 и&#xa0;«M» у&#xa0;игрока&#xa0;2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -226,12 +226,12 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Показывает справку о том, как играть в «Quorbix2» (этот текст).</translation>
+        <translation>Показывает справку о&#xa0;том, как играть в&#xa0;«Quorbix2» (этот текст).</translation>
     </message>
     <message>
         <source>About</source>
         <comment>help line 65</comment>
-        <translation>О программе Quorbix2</translation>
+        <translation>О&#xa0;программе Quorbix2</translation>
     </message>
     <message>
         <source>-----</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Показывает версию программы «Quorbix2», её авторов и дату создания.</translation>
+        <translation>Показывает версию программы «Quorbix2», её авторов и&#xa0;дату создания.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Вместо «Игрок1» и «Игрок2» можно вписать ваши настоящие имена: просто измените эти поля…</translation>
+        <translation>Вместо «Игрок1» и&#xa0;«Игрок2» можно вписать свои настоящие имена: просто исправьте поля с&#xa0;именами игроков…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -331,7 +331,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Найди среди показанных чисел те, которые делятся на делитель, если к ним прибавить слагаемое!</translation>
+        <translation>Найди среди показанных чисел те, которые делятся на делитель, если к&#xa0;ним прибавить слагаемое!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
@@ -499,7 +499,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>О программе Quorbix2</translation>
+        <translation>О&#xa0;программе Quorbix2</translation>
     </message>
     <message>
         <source>Invalid settings</source>
@@ -511,7 +511,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
-        <translation>О программе «Quorbix2»</translation>
+        <translation>О&#xa0;программе «Quorbix2»</translation>
     </message>
     <message>
         <source>Mathematics game for 2 players: Find numbers with a given divider.<byte value="xd"/>
