@@ -11,7 +11,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Після натискання кнопки «Старт» на певний час з’являється число, а поруч із ним дільник (і друге число, якщо воно є). Тепер гравці можуть натискати «свою» клавішу (спочатку це «Y» для «Гравець1» і «M» для «Гравець2»). Якщо показане число (іноді після додавання доданка чи віднімання від’ємника) справді ділиться на дільник, бал отримує той гравець, який першим натиснув свою клавішу (а якщо число не ділиться, гравець отримує штраф).</translation>
+        <translation>Після натискання кнопки «Старт» на певний час з’являється число, а&#xa0;поруч із ним дільник (і&#xa0;друге число, якщо воно є). Тепер гравці можуть натискати «свою» клавішу (спочатку це «Y» для гравця&#xa0;1 і&#xa0;«M» для гравця&#xa0;2). Якщо показане число (іноді після додавання доданка чи віднімання від’ємника) справді ділиться на дільник, бал отримує той гравець, який першим натиснув свою клавішу (а&#xa0;якщо число не ділиться, штраф отримує той, хто натиснув).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>Починає нову «просту» гру. У цій грі треба знаходити числа, які діляться на показаний дільник. Наприклад, якщо дільник 6, розв’язки&#xa0;— 12, 24 і 48, а 21, 28 і 45&#xa0;— ні.</translation>
+        <translation>Починає нову «просту» гру. У&#xa0;цій грі треба знаходити числа, які діляться на показаний дільник. Наприклад, якщо дільник 6, розв’язки&#xa0;— 12, 24 і&#xa0;48, а&#xa0;21, 28 і&#xa0;45&#xa0;— ні.</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>Починає нову гру «на додавання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо до них додати число з поля «Доданок». Наприклад, якщо дільник 6, а доданок 2, розв’язки&#xa0;— 10, 22 і 46 (10 + 2 = 12 ділиться на 6, так само як 22 + 2 і 46 + 2).</translation>
+        <translation>Починає нову гру «на додавання». У&#xa0;цій грі треба знаходити числа, які діляться на показаний дільник, якщо до них додати число з&#xa0;поля «Доданок». Наприклад, якщо дільник 6, а&#xa0;доданок 2, розв’язки&#xa0;— 10, 22 і&#xa0;46 (10 + 2 = 12 ділиться на 6, так само як 22 + 2 і&#xa0;46 + 2).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +66,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>Починає нову гру «на віднімання». У цій грі треба знаходити числа, які діляться на показаний дільник, якщо від них відняти число з поля «Від’ємник». Наприклад, якщо дільник 6, а від’ємник 2, розв’язки&#xa0;— 14, 26 і 50 (14 − 2 = 12 ділиться на 6, так само як 26 − 2 і 50 − 2).</translation>
+        <translation>Починає нову гру «на віднімання». У&#xa0;цій грі треба знаходити числа, які діляться на показаний дільник, якщо від них відняти число з&#xa0;поля «Від’ємник». Наприклад, якщо дільник 6, а&#xa0;від’ємник 2, розв’язки&#xa0;— 14, 26 і&#xa0;50 (14 − 2 = 12 ділиться на 6, так само як 26 − 2 і&#xa0;50 − 2).</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>Вибери найбільше значення дільника. Це налаштування теж сильно впливає на те, наскільки складна гра. Якщо найбільший дільник 10 (початкове значення), відповідь знайти досить легко (принаймні коли найбільше число&#xa0;— 100); якщо найбільший дільник 100, а найбільше число 1000, гра може стати дуже складною для більшості гравців (чи ділиться 187 на 17? чи ділиться 274 на 21?). Зверни увагу: коли найбільше число&#xa0;— 100, найбільшим дільником можна вибрати тільки 10 або 20.</translation>
+        <translation>Вибери найбільше значення дільника. Це налаштування теж сильно впливає на те, наскільки складна гра. Якщо найбільший дільник 10 (початкове значення), відповідь знайти досить легко (принаймні коли найбільше число&#xa0;— 100); якщо найбільший дільник 100, а&#xa0;найбільше число 1000, гра може стати дуже складною для більшості гравців (чи ділиться 187 на 17? чи ділиться 274 на 21?). Зверни увагу: коли найбільше число&#xa0;— 100, найбільшим дільником можна вибрати тільки 10 або 20.</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>Виключи одне або кілька з перелічених чисел (2, 5, 10, 20, 25, 50, 100), щоб вони не були дільниками (виключені дільники позначено галочкою). Це налаштування потрібне, щоб розв’язки не були «занадто легкими» (знайти числа, які діляться на 2 чи на 10, зовсім не складно…).</translation>
+        <translation>Виключи одне або кілька з&#xa0;перелічених чисел (2, 5, 10, 20, 25, 50, 100), щоб вони не були дільниками (виключені дільники позначено галочкою). Це налаштування потрібне, щоб розв’язки не були «занадто легкими» (знайти числа, які діляться на 2 чи на 10, зовсім не складно…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Вибери, як довго число (разом із дільником і другим числом, якщо воно є) може залишатися на екрані. Можна вибрати 1, 2 або 5 секунд.</translation>
+        <translation>Вибери, як довго число (разом із дільником і&#xa0;другим числом, якщо воно є) може залишатися на екрані. Можна вибрати 1, 2 або 5 секунд.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -186,7 +186,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>Показані числа написано на кольорових фігурах, які рухаються всередині своєї рамки. Якщо тобі це не подобається або через це важко швидко прочитати число, зніми галочку з цього налаштування.</translation>
+        <translation>Показані числа написано на кольорових фігурах, які рухаються всередині своєї рамки. Якщо тобі це не подобається або через це важко швидко прочитати число, зніми галочку з&#xa0;цього налаштування.</translation>
     </message>
     <message>
         <source>Player keys...</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані&#xa0;— розв’язок для показаного дільника (і другого числа, якщо воно є). Клавіші мають бути літерами (великими чи малими&#xa0;— байдуже) або цифрами. Спочатку встановлено «Y» для «Гравець1» і «M» для «Гравець2».</translation>
+        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані&#xa0;— розв’язок для показаного дільника (і&#xa0;другого числа, якщо воно є). Клавіші мають бути літерами (великими чи малими&#xa0;— байдуже) або цифрами. Спочатку встановлено «Y» для гравця&#xa0;1 і&#xa0;«M» для гравця&#xa0;2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -226,7 +226,7 @@
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
         <comment>help line 63</comment>
-        <translation>Показує довідку про те, як грати в «Quorbix2» (цей текст).</translation>
+        <translation>Показує довідку про те, як грати в&#xa0;«Quorbix2» (цей текст).</translation>
     </message>
     <message>
         <source>About</source>
@@ -241,7 +241,7 @@
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
         <comment>help line 67</comment>
-        <translation>Показує версію програми «Quorbix2», її авторів і дату створення.</translation>
+        <translation>Показує версію програми «Quorbix2», її авторів і&#xa0;дату створення.</translation>
     </message>
     <message>
         <source>Note.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Замість «Гравець1» і «Гравець2» можна вписати ваші справжні імена: просто змініть ці поля…</translation>
+        <translation>Замість «Гравець1» і&#xa0;«Гравець2» можна вписати свої справжні імена: просто виправте поля з&#xa0;іменами гравців…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
