@@ -11,7 +11,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον «Παίκτης1» και «M» για τον «Παίκτης2»). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρό του (αν ο αριθμός δεν διαιρείται, ο παίκτης παίρνει ποινή).</translation>
+        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρό του (αν ο αριθμός δεν διαιρείται, ποινή παίρνει αυτός που πάτησε).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Διάλεξε τα πλήκτρα που πρέπει να πατούν οι παίκτες για να απαντήσουν, δηλαδή για να δείξουν ότι ο αριθμός που εμφανίζεται είναι λύση για τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τα πλήκτρα πρέπει να είναι γράμματα (κεφαλαία ή πεζά, δεν έχει σημασία) ή ψηφία. Στην αρχή: «Y» για τον «Παίκτης1» και «M» για τον «Παίκτης2».</translation>
+        <translation>Διάλεξε τα πλήκτρα που πρέπει να πατούν οι παίκτες για να απαντήσουν, δηλαδή για να δείξουν ότι ο αριθμός που εμφανίζεται είναι λύση για τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τα πλήκτρα πρέπει να είναι γράμματα (κεφαλαία ή πεζά, δεν έχει σημασία) ή ψηφία. Στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -256,7 +256,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>Αντί για «Παίκτης1» και «Παίκτης2» μπορείτε να γράψετε τα αληθινά σας ονόματα: απλώς αλλάξτε τα αντίστοιχα πεδία…</translation>
+        <translation>Αντί για «Παίκτης1» και «Παίκτης2» μπορείτε να γράψετε τα αληθινά σας ονόματα: απλώς αλλάξτε τα πεδία με τα ονόματα των παικτών…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -507,7 +507,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>Αυτός ο μέγιστος διαιρέτης δεν μπορεί να επιλεγεί, όταν ο μέγιστος αριθμός είναι 100! Ο μέγιστος διαιρέτης θα γίνει 20.</translation>
+        <translation>Αυτός ο μέγιστος διαιρέτης δεν μπορεί να επιλεγεί όταν ο μέγιστος αριθμός είναι 100! Ο μέγιστος διαιρέτης θα γίνει 20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
