@@ -18,7 +18,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>אחרי לחיצה על „התחלה” מוצג לזמן מה מספר, יחד עם המחלק (ועם המספר השני, אם יש). עכשיו השחקנים יכולים ללחוץ על המקש „שלהם” (בהתחלה: „Y” עבור „שחקן1”, „M” עבור „שחקן2”). אם המספר המוצג (לפעמים אחרי הוספת המחובר או חיסור המחסר) אכן מתחלק במחלק, מקבל נקודה השחקן שלחץ ראשון על המקש שלו (אם המספר לא מתחלק, השחקן מקבל עונש).</translation>
+        <translation>אחרי לחיצה על „התחלה” מוצג לזמן מה מספר, יחד עם המחלק (ועם המספר השני, אם יש). עכשיו השחקנים יכולים ללחוץ על המקש „שלהם” (בהתחלה: „Y” עבור „שחקן1”, „M” עבור „שחקן2”). אם המספר המוצג (לפעמים אחרי הוספת המחובר או חיסור המחסר) אכן מתחלק במחלק, מקבל נקודה השחקן שלחץ ראשון על המקש שלו (אם המספר לא מתחלק, מי שלחץ מקבל עונש).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -103,7 +103,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>שימו לב: אחרי שמשנים הגדרות (חוץ מתנועת המספרים, העונש ומקשי השחקנים), צריך להתחיל משחק חדש כדי שהשינויים ייכנסו לתוקף!</translation>
+        <translation>שימו לב: אחרי שמשנים הגדרות (חוץ מתנועת המספרים, העונש ומקשי השחקנים), צריך להתחיל משחק חדש כדי שהשינויים יתחילו לפעול!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -263,7 +263,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>אפשר לשנות את „שחקן1” ואת „שחקן2” לשמות האמיתיים שלכם: פשוט כתבו אותם בשדות המתאימים…</translation>
+        <translation>אפשר לשנות את „שחקן1” ואת „שחקן2” לשמות האמיתיים שלכם: פשוט כתבו אותם בשדות של שמות השחקנים…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
