@@ -18,7 +18,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (في البداية: «Y» لـ«اللاعب1» و«M» لـ«اللاعب2»). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل على نقطة اللاعب الذي ضغط مفتاحه أولًا (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب بخصم من نقاطه).</translation>
+        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (في البداية: «Y» للاعب 1 و«M» للاعب 2). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل على نقطة اللاعب الذي ضغط مفتاحه أولًا (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب الذي ضغط بخصم من نقاطه).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -193,7 +193,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>تظهر الأعداد المعروضة على أشكال ملوّنة تتحرك داخل إطارها. إذا لم يعجبك ذلك، أو إذا صعُبت عليك قراءة العدد بسرعة، فألغِ اختيار هذا الخيار.</translation>
+        <translation>تظهر الأعداد المعروضة على أشكال ملوّنة تتحرك داخل إطارها. إذا لم يعجبك ذلك، أو إذا صعُبت عليك قراءة العدد بسرعة، فأزِل علامة الاختيار عن هذا الخيار.</translation>
     </message>
     <message>
         <source>Player keys...</source>
@@ -208,7 +208,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. في البداية: «Y» لـ«اللاعب1» و«M» لـ«اللاعب2».</translation>
+        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. في البداية: «Y» للاعب 1 و«M» للاعب 2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -263,7 +263,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>يمكنكما تغيير «اللاعب1» و«اللاعب2» إلى اسميكما الحقيقيين، بمجرد تعديل الخانتين المناسبتين…</translation>
+        <translation>يمكنكما تغيير «اللاعب1» و«اللاعب2» إلى اسميكما الحقيقيين، بمجرد كتابتهما في خانتَي اسمَي اللاعبَين…</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
