@@ -5,7 +5,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="vanished">RTL</translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
@@ -51,7 +58,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10 + 2 = 12, 6 से पूरी तरह विभाजित है; 22 + 2 और 46 + 2 भी)।</translation>
+        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10&#xa0;+&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 22&#xa0;+&#xa0;2 और 46&#xa0;+&#xa0;2 भी)।</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +73,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14 − 2 = 12, 6 से पूरी तरह विभाजित है; 26 − 2 और 50 − 2 भी)।</translation>
+        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14&#xa0;−&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 26&#xa0;−&#xa0;2 और 50&#xa0;−&#xa0;2 भी)।</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
@@ -51,7 +58,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>新しい「たし算」ゲームを始めます。このゲームでは、「たす数」のらんの数をたすと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、たす数が2のとき、10、22、46は答えです（10 + 2 = 12は6でわり切れます。22 + 2と46 + 2も同じです）。</translation>
+        <translation>新しい「たし算」ゲームを始めます。このゲームでは、「たす数」のらんの数をたすと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、たす数が2のとき、10、22、46は答えです（10&#xa0;+&#xa0;2&#xa0;=&#xa0;12は6でわり切れます。22&#xa0;+&#xa0;2と46&#xa0;+&#xa0;2も同じです）。</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +73,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>新しい「ひき算」ゲームを始めます。このゲームでは、「ひく数」のらんの数をひくと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、ひく数が2のとき、14、26、50は答えです（14 − 2 = 12は6でわり切れます。26 − 2と50 − 2も同じです）。</translation>
+        <translation>新しい「ひき算」ゲームを始めます。このゲームでは、「ひく数」のらんの数をひくと、表示されたわる数でわり切れる数を見つけます。たとえば、わる数が6で、ひく数が2のとき、14、26、50は答えです（14&#xa0;−&#xa0;2&#xa0;=&#xa0;12は6でわり切れます。26&#xa0;−&#xa0;2と50&#xa0;−&#xa0;2も同じです）。</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -126,7 +133,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>わる数を、いくつまでにするかをえらびます。これも、ゲームのむずかしさを大きく変える設定です。いちばん大きいわる数が10（はじめの設定）なら、答えはわりと見つけやすいです（いちばん大きい数が100なら、なおさらです）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？　274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
+        <translation>わる数を、いくつまでにするかをえらびます。これも、ゲームのむずかしさを大きく変える設定です。いちばん大きいわる数が10（はじめの設定）なら、答えはわりと見つけやすいです（いちばん大きい数が100なら、なおさらです）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？&#x3000;274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -507,7 +514,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>いちばん大きい数が100のときは、いまのいちばん大きいわる数は使えません！　いちばん大きいわる数を20にもどします。</translation>
+        <translation>いちばん大きい数が100のときは、いまのいちばん大きいわる数は使えません！&#x3000;いちばん大きいわる数を20にもどします。</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
@@ -51,7 +58,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>새 “덧셈” 게임을 시작해요. 이 게임에서는 “더하는 수” 칸에 나온 수를 더하면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 더하는 수가 2이면 10, 22, 46이 답이에요(10 + 2 = 12는 6으로 나누어떨어지고, 22 + 2와 46 + 2도 마찬가지예요).</translation>
+        <translation>새 “덧셈” 게임을 시작해요. 이 게임에서는 “더하는 수” 칸에 나온 수를 더하면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 더하는 수가 2이면 10, 22, 46이 답이에요(10&#xa0;+&#xa0;2&#xa0;=&#xa0;12는 6으로 나누어떨어지고, 22&#xa0;+&#xa0;2와 46&#xa0;+&#xa0;2도 마찬가지예요).</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +73,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>새 “뺄셈” 게임을 시작해요. 이 게임에서는 “빼는 수” 칸에 나온 수를 빼면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 빼는 수가 2이면 14, 26, 50이 답이에요(14 − 2 = 12는 6으로 나누어떨어지고, 26 − 2와 50 − 2도 마찬가지예요).</translation>
+        <translation>새 “뺄셈” 게임을 시작해요. 이 게임에서는 “빼는 수” 칸에 나온 수를 빼면 주어진 나누는 수로 나누어떨어지는 수를 찾아야 해요. 예를 들어 나누는 수가 6이고 빼는 수가 2이면 14, 26, 50이 답이에요(14&#xa0;−&#xa0;2&#xa0;=&#xa0;12는 6으로 나누어떨어지고, 26&#xa0;−&#xa0;2와 50&#xa0;−&#xa0;2도 마찬가지예요).</translation>
     </message>
     <message>
         <source>Exit</source>

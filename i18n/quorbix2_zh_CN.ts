@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
@@ -51,7 +58,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给定除数整除。例如除数是6、加数是2时，10、22和46是答案（10 + 2 = 12能被6整除，22 + 2和46 + 2也能被6整除）。</translation>
+        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给定除数整除。例如除数是6、加数是2时，10、22和46是答案（10&#xa0;+&#xa0;2&#xa0;=&#xa0;12能被6整除，22&#xa0;+&#xa0;2和46&#xa0;+&#xa0;2也能被6整除）。</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -66,7 +73,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给定除数整除。例如除数是6、减数是2时，14、26和50是答案（14 − 2 = 12能被6整除，26 − 2和50 − 2也能被6整除）。</translation>
+        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给定除数整除。例如除数是6、减数是2时，14、26和50是答案（14&#xa0;−&#xa0;2&#xa0;=&#xa0;12能被6整除，26&#xa0;−&#xa0;2和50&#xa0;−&#xa0;2也能被6整除）。</translation>
     </message>
     <message>
         <source>Exit</source>
