@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/messagebox.h"
 #include "ui/texts.h"
 
@@ -78,6 +79,16 @@ TfKeys::TfKeys()
     onActivate = [this] { FormActivate(); };
     btOK->onClick = [this] { btOKClick(); };
     btCancel->onClick = [this] { btCancelClick(); };
+}
+
+void TfKeys::prepareForReader()
+{
+    if (!tk::assistiveTechnologyActive())
+        return;
+    edKey1->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer1->caption()));
+    edKey2->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer2->caption()));
+    edKey1->setFocus();
+    edKey1->selectAll();
 }
 
 char32_t TfKeys::keyFrom(const tk::Edit& field)
