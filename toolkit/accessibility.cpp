@@ -143,10 +143,12 @@ void reachableByKeyboard(QWidget* control, bool on)
         text->setTabChangesFocus(true);
         text->setTextInteractionFlags(on ? made | Qt::TextSelectableByKeyboard : made);
     }
-    if (qobject_cast<QAbstractItemView*>(control)) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
         // A disabled table can't take the focus; the view stays read-only,
-        // as its cells are neither editable nor selectable.
+        // as its cells are neither editable nor selectable. The arrows go
+        // from cell to cell, and Tab on to the next control.
         control->setEnabled(on || control->property(savedEnabled).toBool());
+        view->setTabKeyNavigation(!on);
     }
     control->setFocusPolicy(on ? Qt::StrongFocus : Qt::FocusPolicy(control->property(savedFocusPolicy).toInt()));
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays a short game through Debian's real Orca and checks what it said.
 
 The run gets a home, runtime and configuration folders of its own, a private
@@ -55,6 +55,11 @@ GenericLanguage "de" "de" "utf-8"
 
 def outer(argv):
     """Sets up the folders and re-runs this script inside a private bus."""
+    for tool in ("dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed (scripts/setup installs it)")
+    if not os.access(argv[0], os.X_OK):
+        fail("no game at " + argv[0])
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
     try:
         env = dict(os.environ)
@@ -143,8 +148,17 @@ class Session:
         os.environ["DISPLAY"] = ":" + display.decode().strip()
 
     def spoken(self):
+        """One line for each text Orca spoke: Orca hands the sentences of a
+        text over one by one, each after the first starting with one blank."""
+        lines = []
         with open(self.log, encoding="utf-8", errors="replace") as f:
-            return [line.rstrip("\n") for line in f]
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1].endswith("."):
+                    lines[-1] += line
+                else:
+                    lines.append(line)
+        return lines
 
     def wait_spoken(self, what, matches, extra=None, seconds=WAIT):
         """Waits until a line after the last one taken matches; returns it."""
@@ -220,15 +234,14 @@ class Board:
 
     @staticmethod
     def text_of(node):
-        t = node.get_text_iface()
-        return t.get_text(0, t.get_character_count()) if t else ""
+        Text = atspi().Text
+        return Text.get_text(node, 0, Text.get_character_count(node))
 
     def round(self):
         """(number, divider) while a number is shown, else None."""
         if not self.disc.get_state_set().contains(self.Atspi.StateType.SHOWING):
             return None
-        v = self.disc.get_value_iface()
-        number = int(v.get_current_value()) if v else None
+        number = int(self.Atspi.Value.get_current_value(self.disc))
         divider = self.text_of(self.divider)
         if number is None or not divider:
             return None
@@ -242,21 +255,23 @@ LANGUAGES = {
         "LANG": "C.UTF-8",
         "caption": "Quorbix2: Maths game for 2 players",
         "number": "Number", "divider": "Divider",
-        "round": r"^(-?\d+), divider (\d+)$",
+        "round": r"(?:^|\s)(-?\d+), divider (\d+)\.?$",
         "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
-        "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
+        "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
-        "settings": "Settings", "time": "Max. time", "time5": "Max. time: 5 sec",
+        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
+        "time5": "Max. time: 5 sec",
     },
     "de": {
         "LANG": "de_DE.UTF-8",
         "caption": "Quorbix2: Mathespiel für 2 Spieler",
         "number": "Zahl", "divider": "Teiler",
-        "round": r"^(-?\d+), Teiler (\d+)$",
+        "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
         "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
-        "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
-        "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
-        "settings": "Einstellungen", "time": "Max. Zeit", "time5": "Max. Zeit: 5 s",
+        "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
+        "player1": "Spieler1", "player1label": "Spieler1", "player2": "Spieler2", "player2label": "Spieler2",
+        "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
+        "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
     },
 }
 
@@ -276,7 +291,7 @@ def run(s, game, L):
     s.x_server()
     s.start("openbox", ["openbox", "--sm-disable"])
     env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
-    s.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-l", "4", "-C",
+    s.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C",
                                   os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")], env=env)
     s.start("orca", ["orca"], env=env)
     s.wait_spoken("anything at start-up", lambda line: bool(line.strip()))
@@ -294,8 +309,96 @@ def run(s, game, L):
             time.sleep(0.05)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
     board = Board(Atspi, app, L)
-    ...
-    return board
+    seen = []
+
+    def watch():
+        r = board.round()
+        if r is not None and (not seen or seen[-1] != r):
+            seen.append(r)
+
+    def said(what, text):
+        return s.wait_spoken(what, lambda line: text in line, watch)
+
+    # A blind player's display time, chosen from the keyboard: F10 goes to
+    # the menu bar, Down opens the Game menu, Right the Settings menu, whose
+    # fourth item is Max. time.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Down")
+    said("the Game menu", L["simple"])
+    key("Right")
+    for _ in range(3):
+        key("Down")
+    said("the Max. time item", L["time"])
+    key("Right")
+    said("the first time", L["time1"])
+    key("Down", "Down")
+    said("the five seconds", L["time5item"])
+    key("Return")
+    said("the display time confirmed", L["time5"])
+    # Settings take effect with the next game.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Down")
+    said("the Game menu", L["simple"])
+    key("Return")
+    said("the new game", L["newsimple"])
+
+    rounds = []
+    pattern = re.compile(L["round"])
+
+    def next_round(what, before=None):
+        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[-1]) is not None, watch)
+        parts = line.split(". ")
+        m = pattern.search(parts[-1])
+        rounds.append((int(m.group(1)), int(m.group(2))))
+        if before is not None and before not in ". ".join(parts[:-1]):
+            fail("Orca said %r, without %r before the number" % (line, before))
+        return line
+
+    scores = {1: 0, 2: 0}
+
+    def verdict(player, name):
+        number, divider = seen[-1]
+        right = number % divider == 0
+        scores[player] += 1 if right else -1
+        return L["correct" if right else "wrong"] % (name, scores[player])
+
+    key("space")
+    next_round("the first number, after the start", L["started"])
+    watch()
+    expected = verdict(1, L["player1"])
+    key("y")
+    next_round("player 1's verdict and the next number", expected)
+    watch()
+    expected = verdict(2, L["player2"])
+    key("m")
+    next_round("player 2's verdict and the next number", expected)
+    watch()
+    key("space")
+    said("the game stopped", L["stopped"])
+    if rounds != seen[:len(rounds)]:
+        fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # Tab goes on from the start button to the name fields: Orca reads the
+    # name typed in, then the field's label.
+    for label, name in ((L["player1label"], L["player1"]), (L["player2label"], L["player2"])):
+        first = s.read_upto
+        key("Tab")
+        s.wait_spoken("the name field " + label, lambda l: l.startswith(label + " "))
+        if name not in s.spoken()[first:s.read_upto]:
+            fail("Orca read the field %s without the name %s" % (label, name))
+    # Back to the start button, which now resumes the game.
+    key("shift+Tab")
+    key("shift+Tab")
+    s.wait_spoken("the start button", lambda l: L["restart"] in l, watch)
+    key("space")
+    next_round("the next number, after resuming", L["resumed"])
+    key("space")
+    said("the game stopped again", L["stopped"])
+    if rounds != seen[:len(rounds)]:
+        fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+    print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
 
 
 if __name__ == "__main__":
