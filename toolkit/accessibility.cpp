@@ -34,8 +34,14 @@ public:
         listeners_.push_back({context, std::move(fn)});
     }
 
+    // As the platform last reported it. Qt's own isActive() asks the
+    // platform's bridge, which a platform without one never sets, though it
+    // tells the observers all the same.
+    bool active() const { return active_; }
+
     void accessibilityActiveChanged(bool active) override
     {
+        active_ = active;
         // A listener may add another; walk a copy.
         std::vector<Listener> now;
         for (const Listener& l : listeners_) {
@@ -55,6 +61,7 @@ private:
         std::function<void(bool)> fn;
     };
     std::vector<Listener> listeners_;
+    bool active_ = QAccessible::isActive();
 };
 
 // Before Qt had announcements, a notification that appears is what screen
@@ -90,6 +97,12 @@ public:
     }
 };
 
+std::function<void(const QString&)>& announcementHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 constexpr char savedFocusPolicy[] = "tkSavedFocusPolicy";
 constexpr char savedInteraction[] = "tkSavedInteraction";
 constexpr char savedEnabled[] = "tkSavedEnabled";
@@ -98,7 +111,7 @@ constexpr char savedEnabled[] = "tkSavedEnabled";
 
 bool assistiveTechnologyActive()
 {
-    return QAccessible::isActive();
+    return Observer::instance().active();
 }
 
 void whileAssistiveTechnology(QObject* context, std::function<void(bool active)> fn)
@@ -111,6 +124,8 @@ void announce(QWidget* window, const QString& message)
 {
     if (!window || message.isEmpty() || !assistiveTechnologyActive())
         return;
+    if (announcementHook())
+        announcementHook()(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window, message);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
@@ -126,6 +141,11 @@ void announce(QWidget* window, const QString& message)
         announcer = new Announcer(window);
     announcer->say(message);
 #endif
+}
+
+void setAnnouncementHook(std::function<void(const QString& message)> hook)
+{
+    announcementHook() = std::move(hook);
 }
 
 void reachableByKeyboard(QWidget* control, bool on)

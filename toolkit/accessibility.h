@@ -22,6 +22,10 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
 // nothing while no assistive technology is active.
 void announce(QWidget* window, const QString& message);
 
+// A seam for tests, inert unless one sets it: sees every message that
+// announce() hands to the reader, as it goes out (an empty function unsets it).
+void setAnnouncementHook(std::function<void(const QString& message)> hook);
+
 // Lets the keyboard reach a control that is otherwise only looked at: a Tab
 // stop, and in a text a caret that reads line by line; in a table, cells
 // that can be stepped through but not changed. Off puts back the control as
