@@ -609,5 +609,10 @@ Version 1.0, février 2019, écrit par les développeurs de Quorbix2.</translati
         <extracomment>Two messages spoken as one: %1 said first (a verdict or the game&apos;s state), %2 after it (the new number).</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
+        <translation>%1, non coché</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,7 @@ public:
     // a toggle or a choice is checked also while it isn't; a command has none.
     enum class Mark { None, Toggle, Choice };
     void setMark(Mark mark);
+    Mark mark() const { return mark_; }
 
     void setChecked(bool checked);
     bool checked() const { return checked_; }

@@ -3,6 +3,7 @@
 #include "engine/rules.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
+#include "toolkit/menuaccessible.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tickcount.h"
 #include "toolkit/widgetstyle.h"
@@ -294,6 +295,7 @@ void TfQuorbix2::buildForReaders()
                                  mSettingsExclusions20, mSettingsExclusions25, mSettingsExclusions50,
                                  mSettingsExclusions100, mSettingsDPenalty, mSettingsAnimate})
         toggle->setMark(tk::MenuItem::Mark::Toggle);
+    tk::describeMenuItemsForReaders(T::AccNotChecked.tr());
 }
 
 // ---- Spoken messages ---------------------------------------------------------

@@ -84,6 +84,8 @@ inline constexpr Text AccAnswerKeys{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "An
 inline constexpr Text AccNumber{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Number")};
 inline constexpr Text AccNumberDescription{
     Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Press your answer key if this number is a solution")};
+//: What a screen reader calls an option of the menu that is not checked: %1 is its caption.
+inline constexpr Text AccNotChecked{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, not checked")};
 inline constexpr Text AccScoreTable{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Score table")};
 
 // What a screen reader says as the game goes on.

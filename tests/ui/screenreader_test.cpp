@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -316,6 +317,58 @@ TEST_F(ScreenReader, MenuMarksReportedCheckedOrNot)
     QAccessible::setActive(false);
     EXPECT_FALSE(w->mSettingsDPenalty->action()->isCheckable()) << "back as it was without a reader";
 }
+
+struct ReadItem {
+    tk::MenuItem* TfQuorbix2::*item;
+    const char* name;
+};
+
+void PrintTo(const ReadItem& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class MenuItemNames : public ScreenReader, public testing::WithParamInterface<ReadItem> {};
+
+// Catches menu items read with the blanks that align their captions, or an
+// unchecked option read like a command (Qt 6.4 tells a reader only the
+// checked state of a menu item).
+TEST_P(MenuItemNames, AsAReaderSaysThem)
+{
+    readerStarts();
+    tk::MenuItem* item = w->*GetParam().item;
+    QMenu* menu = qobject_cast<tk::MenuItem*>(item->parent())->subMenu();
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(iface, nullptr);
+    const int index = int(menu->actions().indexOf(item->action()));
+    QAccessibleInterface* child = iface->child(index);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), GetParam().name);
+    EXPECT_EQ(child->role(), QAccessible::MenuItem);
+    EXPECT_EQ(iface->indexOfChild(child), index) << "the menu must find its item";
+    EXPECT_EQ(child->state().checked, item->checked());
+    EXPECT_EQ(child->state().disabled, !item->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuItemNames, testing::Values(
+    ReadItem{&TfQuorbix2::mSettingsNMax100, "100"},
+    ReadItem{&TfQuorbix2::mSettingsNMax1000, "1000, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsMax50, "50, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsExclusions2, "2, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsTime1000, "1 sec"},
+    ReadItem{&TfQuorbix2::mSettingsTime5000, "5 sec, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsDPenalty, "Double penalty, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsAnimate, "Animate numbers"},
+    ReadItem{&TfQuorbix2::mSettingsKeys, "Player keys ..."},
+    ReadItem{&TfQuorbix2::mGameSimple, "Simple game"}),
+    [](const testing::TestParamInfo<ReadItem>& p) {
+        std::string name;
+        for (char c : std::string(p.param.name))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
 
 // Catches key fields named only by the player, or a dialog that opens with
 // the focus where it was left, so the reader doesn't say the key.
