@@ -87,6 +87,11 @@ void TfKeys::prepareForReader()
         return;
     edKey1->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer1->caption()));
     edKey2->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer2->caption()));
+    // A reader names a field after the label that labels it, before its own
+    // name: the labels stay as they are seen, but no longer speak for the
+    // fields.
+    laPlayer1->setBuddy(nullptr);
+    laPlayer2->setBuddy(nullptr);
     edKey1->setFocus();
     edKey1->selectAll();
 }

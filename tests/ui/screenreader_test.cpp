@@ -241,6 +241,15 @@ TEST_F(ScreenReader, WindowLooksTheSameWithAndWithoutOne)
     EXPECT_EQ(w->grab().toImage(), before) << "after the reader stopped";
 }
 
+// Catches a help window that looks different while a reader runs.
+TEST_F(ScreenReader, HelpWindowLooksTheSameWithOne)
+{
+    w->mHelpHelp->click();
+    const QImage before = fHelp->grab().toImage();
+    readerStarts();
+    EXPECT_EQ(fHelp->grab().toImage(), before);
+}
+
 struct TabStep {
     const char* name;
     bool reader;
@@ -377,17 +386,21 @@ TEST_F(ScreenReader, KeysDialogNamesAndFocusesTheFirstKey)
     readerStarts();
     w->edPlayer1->setText(QStringLiteral("Ann"));
     for (int opening = 0; opening < 2; ++opening) {
-        QString name1, name2, focused, selected;
+        QString name1, name2, focused, selected, labelled;
         whileModal([&] {
             name1 = QAccessible::queryAccessibleInterface(fKeys->edKey1)->text(QAccessible::Name);
             name2 = QAccessible::queryAccessibleInterface(fKeys->edKey2)->text(QAccessible::Name);
             focused = fKeys->focusWidget() ? fKeys->focusWidget()->objectName() : QString();
             selected = fKeys->edKey1->selectedText();
+            for (const auto& [label, relation] :
+                 QAccessible::queryAccessibleInterface(fKeys->edKey1)->relations(QAccessible::Label))
+                labelled += label->text(QAccessible::Name);
             fKeys->btOK->setFocus(); // left from another control
             fKeys->btCancel->click();
         });
         w->mSettingsKeys->click();
         EXPECT_EQ(name1.toStdString(), "Answer key of Ann");
+        EXPECT_EQ(labelled.toStdString(), "") << "a label naming the field would be read in its place";
         EXPECT_EQ(name2.toStdString(), "Answer key of Player2");
         EXPECT_EQ(focused.toStdString(), "edKey1") << "opening " << opening;
         EXPECT_EQ(selected.toStdString(), "Y") << "opening " << opening;
