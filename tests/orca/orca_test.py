@@ -14,8 +14,8 @@ every wait is bounded.
 
 import os
 import re
+import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -138,8 +138,11 @@ class Session:
         display = b""
         deadline = time.monotonic() + WAIT
         while not display.endswith(b"\n"):
+            ready, _, _ = select.select([r], [], [], 0.1)
             if time.monotonic() > deadline or p.poll() is not None:
                 fail("Xvfb did not start: " + self.output_of("Xvfb"))
+            if not ready:
+                continue
             chunk = os.read(r, 16)
             if not chunk:
                 fail("Xvfb did not start: " + self.output_of("Xvfb"))
