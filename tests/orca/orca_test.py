@@ -260,7 +260,7 @@ LANGUAGES = {
         "number": "Number", "divider": "Divider",
         "round": r"(?:^|\s)(-?\d+), divider (\d+)\.?$",
         "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
-        "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
+        "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
         "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
         "time5": "Max. time: 5 sec",
@@ -271,7 +271,7 @@ LANGUAGES = {
         "number": "Zahl", "divider": "Teiler",
         "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
         "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
-        "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
+        "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler1", "player2": "Spieler2", "player2label": "Spieler2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
@@ -401,6 +401,18 @@ def run(s, game, L):
     said("the game stopped again", L["stopped"])
     if rounds != seen[:len(rounds)]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # The keys dialog, Settings' last item, opens on player 1's key, read
+    # as his answer key; Escape leaves it.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Right")
+    key("Up")
+    said("the keys item", L["keys"])
+    key("Return")
+    said("player 1's key field", L["key1"])
+    key("Escape")
+    said("the main window again", L["caption"])
     print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
 
 
