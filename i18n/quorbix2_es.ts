@@ -313,6 +313,11 @@ una solución correcta. Teclas: A–Z o 0–9.</translation>
         <source>Player keys must be different from each other!</source>
         <translation>¡Las teclas de los jugadores deben ser distintas entre sí!</translation>
     </message>
+    <message>
+        <source>Answer key of %1</source>
+        <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
+        <translation>Tecla de respuesta de %1</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -528,6 +533,93 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <translation>Juego de matemáticas para 2 jugadores: encuentra números con un divisor dado.<byte value="xd"/>
 <byte value="xd"/>
 Versión 1.0, febrero de 2019, escrito por los desarrolladores de Quorbix2.</translation>
+    </message>
+    <message>
+        <source>%1, divider %2</source>
+        <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
+        <translation>%1, divisor %2</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, plus %3</source>
+        <extracomment>Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
+        <translation>%1, divisor %2, más %3</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, minus %3</source>
+        <extracomment>Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
+        <translation>%1, divisor %2, menos %3</translation>
+    </message>
+    <message>
+        <source>%1: correct, score %2</source>
+        <extracomment>Spoken after a right answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1: correcto, puntos %2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, score %2</source>
+        <extracomment>Spoken after a wrong answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1: fallo, puntos %2</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>Juego empezado</translation>
+    </message>
+    <message>
+        <source>Game stopped</source>
+        <translation>Juego parado</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>Juego reanudado</translation>
+    </message>
+    <message>
+        <source>New simple game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>Nuevo juego sencillo. %1</translation>
+    </message>
+    <message>
+        <source>New addition game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>Nuevo juego de sumas. %1</translation>
+    </message>
+    <message>
+        <source>New subtraction game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>Nuevo juego de restas. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A setting chosen in the menu: %1 the setting, %2 its new value (for example &quot;Max. time: 5 sec&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>An option of the menu switched on: %1 the option.</extracomment>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>An option of the menu switched off: %1 the option.</extracomment>
+        <translation>%1: desactivado</translation>
+    </message>
+    <message>
+        <source>Divider %1 excluded</source>
+        <extracomment>%1 is the divider that will no longer be drawn.</extracomment>
+        <translation>Divisor %1 excluido</translation>
+    </message>
+    <message>
+        <source>Divider %1 allowed again</source>
+        <extracomment>%1 is the divider that may be drawn again.</extracomment>
+        <translation>Divisor %1 permitido de nuevo</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages spoken as one: %1 said first (a verdict or the game&apos;s state), %2 after it (the new number).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
+        <translation>%1, sin marcar</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "toolkit/mainmenu.h"
 
 #include "toolkit/menuitem.h"
+#include "toolkit/menukeys.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -12,6 +13,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     , bar_(bar)
 {
     setObjectName(QStringLiteral("mainMenu"));
+    openMenusFromKeyboard(bar);
 }
 
 MenuItem* MainMenu::addItem(const QString& name, const QString& caption)

@@ -1,5 +1,7 @@
 #include "toolkit/menuitem.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -74,11 +76,24 @@ void MenuItem::setChecked(bool checked)
     showCheckMark();
 }
 
+void MenuItem::setMark(Mark mark)
+{
+    mark_ = mark;
+    whileAssistiveTechnology(this, [this](bool active) {
+        markAlwaysShown_ = active && mark_ != Mark::None;
+        showCheckMark();
+    });
+}
+
 void MenuItem::showCheckMark()
 {
     // Checkable only while checked: an unchecked item shows no empty box,
-    // yet a checked one reports its state to assistive technology.
-    if (checked_) {
+    // yet a checked one reports its state to assistive technology. A
+    // reader's user also needs to hear the unchecked state.
+    if (markAlwaysShown_) {
+        action_->setCheckable(true);
+        action_->setChecked(checked_);
+    } else if (checked_) {
         action_->setCheckable(true);
         action_->setChecked(true);
     } else {

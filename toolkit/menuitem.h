@@ -29,6 +29,12 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
 
+    // What a check mark on the item means. A screen reader hears whether
+    // a toggle or a choice is checked also while it isn't; a command has none.
+    enum class Mark { None, Toggle, Choice };
+    void setMark(Mark mark);
+    Mark mark() const { return mark_; }
+
     void setChecked(bool checked);
     bool checked() const { return checked_; }
 
@@ -57,6 +63,8 @@ private:
     QAction* action_;
     QPointer<QMenu> subMenu_;
     QString caption_;
+    Mark mark_ = Mark::None;
+    bool markAlwaysShown_ = false;
     bool checked_ = false;
     bool enabled_ = true;
 };

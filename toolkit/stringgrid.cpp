@@ -87,6 +87,7 @@ void StringGrid::setCell(int column, int row, const QString& text)
         setItem(row, column, cellItem);
     }
     cellItem->setText(text);
+    nameForReader(cellItem);
     // The header views stay hidden; they only tell a screen reader which
     // row and column heading a cell belongs to.
     if (row == 0 && horizontalHeaderItem(column))
@@ -99,6 +100,22 @@ QString StringGrid::cell(int column, int row) const
 {
     const QTableWidgetItem* cellItem = item(row, column);
     return cellItem ? cellItem->text() : QString();
+}
+
+void StringGrid::setPlainAccessibleNames(bool plain)
+{
+    plainNames_ = plain;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* cellItem = item(row, column))
+                nameForReader(cellItem);
+        }
+    }
+}
+
+void StringGrid::nameForReader(QTableWidgetItem* cellItem) const
+{
+    cellItem->setData(Qt::AccessibleTextRole, plainNames_ ? QVariant(cellItem->text().trimmed()) : QVariant());
 }
 
 void StringGrid::setColWidth(int column, int pixels)

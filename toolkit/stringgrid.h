@@ -26,6 +26,10 @@ public:
     using QTableWidget::setRowHeight;
     void setRowHeight(int pixels);
 
+    // The names a screen reader reads for the cells: as shown, or without the
+    // blanks that align them on screen.
+    void setPlainAccessibleNames(bool plain);
+
     static bool isFixedCell(int column, int row) { return column == 0 || row == 0; }
 
 protected:
@@ -33,7 +37,9 @@ protected:
 
 private:
     void keepEnabledLook();
+    void nameForReader(QTableWidgetItem* cellItem) const;
     bool adjustingPalette_ = false;
+    bool plainNames_ = false;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/widgetstyle.h"
 #include "ui/helptext.h"
@@ -33,6 +34,14 @@ TfHelp::TfHelp()
     btClose->setTabStop(true);
     btClose->setFocus();
     btClose->onClick = [this] { btCloseClick(); };
+
+    // A screen reader's user reads the text line by line from the keyboard
+    // and leaves with Escape, as from a dialog.
+    setTabOrder(btClose, Memo1);
+    tk::whileAssistiveTechnology(this, [this](bool active) {
+        tk::reachableByKeyboard(Memo1, active);
+        setCloseOnEscape(active);
+    });
 }
 
 void TfHelp::btCloseClick()

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/rules.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/messagebox.h"
 #include "ui/fontsize.h"
 #include "ui/texts.h"
@@ -79,6 +80,21 @@ TfKeys::TfKeys()
     onActivate = [this] { FormActivate(); };
     btOK->onClick = [this] { btOKClick(); };
     btCancel->onClick = [this] { btCancelClick(); };
+}
+
+void TfKeys::prepareForReader()
+{
+    if (!tk::assistiveTechnologyActive())
+        return;
+    edKey1->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer1->caption()));
+    edKey2->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer2->caption()));
+    // A reader names a field after the label that labels it, before its own
+    // name: the labels stay as they are seen, but no longer speak for the
+    // fields.
+    laPlayer1->setBuddy(nullptr);
+    laPlayer2->setBuddy(nullptr);
+    edKey1->setFocus();
+    edKey1->selectAll();
 }
 
 char32_t TfKeys::keyFrom(const tk::Edit& field)

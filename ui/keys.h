@@ -31,6 +31,11 @@ public:
     tk::Button* btOK;
     tk::Button* btCancel;
 
+    // For a screen reader's user: the key fields named as the keys of the
+    // players shown, and the first one focused with its key selected, so
+    // that it is read.
+    void prepareForReader();
+
     void FormActivate();
     void btOKClick();
     void btCancelClick();

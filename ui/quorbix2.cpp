@@ -1,7 +1,9 @@
 #include "ui/quorbix2.h"
 
 #include "engine/rules.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/bidi.h"
+#include "toolkit/menuaccessible.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/mirror.h"
 #include "toolkit/tickcount.h"
@@ -37,6 +39,7 @@ struct TfQuorbix2::GameType {
     const texts::Text& numberCaption;
     bool numberActive; // bold label, enabled field
     const texts::Text& instruction;
+    const texts::Text& spoken;
 };
 
 namespace {
@@ -115,6 +118,7 @@ TfQuorbix2::TfQuorbix2() : game(*this, generator)
     setKeyPreview(true);
     buildMenu();
     buildControls();
+    buildForReaders();
 
     onCreate = [this] { FormCreate(); };
     onKeyPress = [this](char32_t ch) { FormKeyPress(ch); };
@@ -278,6 +282,80 @@ void TfQuorbix2::buildMenu()
     mSettingsAnimate->setChecked(true);
 }
 
+void TfQuorbix2::buildForReaders()
+{
+    // Only the start button is a Tab stop; a screen reader's user also
+    // needs to reach the names, the instructions and the scores.
+    setTabOrder(btStart, edPlayer1);
+    setTabOrder(edPlayer1, edPlayer2);
+    setTabOrder(edPlayer2, edInstructions);
+    setTabOrder(edInstructions, edInstructions2);
+    setTabOrder(edInstructions2, sgScoring);
+    tk::whileAssistiveTechnology(this, [this](bool active) {
+        for (QWidget* control : std::initializer_list<QWidget*>{edPlayer1, edPlayer2, edInstructions,
+                                                                edInstructions2, sgScoring})
+            tk::reachableByKeyboard(control, active);
+        sgScoring->setPlainAccessibleNames(active);
+    });
+    for (tk::MenuItem* choice : {mSettingsNMax100, mSettingsNMax1000, mSettingsMax10, mSettingsMax20,
+                                 mSettingsMax50, mSettingsMax100, mSettingsTime1000, mSettingsTime2000,
+                                 mSettingsTime5000})
+        choice->setMark(tk::MenuItem::Mark::Choice);
+    for (tk::MenuItem* toggle : {mSettingsExclusions2, mSettingsExclusions5, mSettingsExclusions10,
+                                 mSettingsExclusions20, mSettingsExclusions25, mSettingsExclusions50,
+                                 mSettingsExclusions100, mSettingsDPenalty, mSettingsAnimate})
+        toggle->setMark(tk::MenuItem::Mark::Toggle);
+    tk::describeMenuItemsForReaders(T::AccNotChecked.tr());
+}
+
+// ---- Spoken messages ---------------------------------------------------------
+
+void TfQuorbix2::say(const QString& message)
+{
+    // Nothing is said while the window is being made.
+    if (!isVisible())
+        return;
+    QString text = message;
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it)
+        text = T::SayThen.tr().arg(it->second, text);
+    waiting_.clear();
+    tk::announce(this, text);
+}
+
+void TfQuorbix2::sayBeforeNextNumber(int player, const QString& message)
+{
+    if (!tk::assistiveTechnologyActive() || !isVisible())
+        return;
+    if (player != 0) {
+        std::erase_if(waiting_, [player](const auto& w) { return w.first == player; });
+    }
+    waiting_.emplace_back(player, message);
+}
+
+void TfQuorbix2::sayRound()
+{
+    const QString number = QString::number(game.iNumber);
+    const QString divider = QString::number(game.iDivider);
+    const QString operation = QString::number(game.iOpNumber);
+    if (game.sGame == quorbix::GameAddition)
+        say(T::SayRoundPlus.tr().arg(number, divider, operation));
+    else if (game.sGame == quorbix::GameSubtraction)
+        say(T::SayRoundMinus.tr().arg(number, divider, operation));
+    else
+        say(T::SayRound.tr().arg(number, divider));
+}
+
+void TfQuorbix2::confirmChoice(const tk::MenuItem* group, const tk::MenuItem* item)
+{
+    if (item->checked())
+        say(T::SayChosen.tr().arg(group->caption().trimmed(), item->caption().trimmed()));
+}
+
+void TfQuorbix2::confirmToggle(const tk::MenuItem* item)
+{
+    say((item->checked() ? T::SayOn : T::SayOff).tr().arg(item->caption().trimmed()));
+}
+
 // ---- Game ----------------------------------------------------------------
 
 void TfQuorbix2::FormCreate()
@@ -297,21 +375,24 @@ void TfQuorbix2::selectGame(const GameType& type)
     edInstructions->clear();
     edInstructions->addLine(type.instruction.tr());
     game.newGame();
+    waiting_.clear();
+    say(type.spoken.tr().arg(type.instruction.tr()));
 }
 
 void TfQuorbix2::mGameSimpleClick()
 {
-    selectGame({quorbix::GameSimple, T::TitleSimple, T::OperationNumber, false, T::InstructionSimple});
+    selectGame({quorbix::GameSimple, T::TitleSimple, T::OperationNumber, false, T::InstructionSimple, T::SayNewSimple});
 }
 
 void TfQuorbix2::mGameAdditionClick()
 {
-    selectGame({quorbix::GameAddition, T::TitleAddition, T::AdditionNumber, true, T::InstructionAddition});
+    selectGame({quorbix::GameAddition, T::TitleAddition, T::AdditionNumber, true, T::InstructionAddition, T::SayNewAddition});
 }
 
 void TfQuorbix2::mGameSubtractionClick()
 {
-    selectGame({quorbix::GameSubtraction, T::TitleSubtraction, T::SubtractionNumber, true, T::InstructionSubtraction});
+    selectGame({quorbix::GameSubtraction, T::TitleSubtraction, T::SubtractionNumber, true, T::InstructionSubtraction,
+                T::SayNewSubtraction});
 }
 
 void TfQuorbix2::mGameExitClick()
@@ -321,7 +402,12 @@ void TfQuorbix2::mGameExitClick()
 
 void TfQuorbix2::btStartClick()
 {
+    const std::string before = startCaption();
     game.startClick();
+    if (before == quorbix::CaptionStop)
+        say(T::SayStopped.tr());
+    else
+        sayBeforeNextNumber(0, (before == quorbix::CaptionRestart ? T::SayResumed : T::SayStarted).tr());
 }
 
 void TfQuorbix2::tiDividerTimer()
@@ -331,7 +417,16 @@ void TfQuorbix2::tiDividerTimer()
 
 void TfQuorbix2::FormKeyPress(char32_t ch)
 {
+    const quorbix::TPlayerCounts correct = game.aCorrect;
+    const quorbix::TPlayerCounts wrong = game.aFalse;
     game.keyPress(ch);
+    for (int p : {1, 2}) {
+        if (game.aCorrect[p] == correct[p] && game.aFalse[p] == wrong[p])
+            continue;
+        const QString name = (p == 1 ? edPlayer1 : edPlayer2)->text();
+        const auto& verdict = game.aCorrect[p] != correct[p] ? T::SayCorrect : T::SayWrong;
+        sayBeforeNextNumber(p, verdict.tr().arg(name, QString::number(game.aScore[p])));
+    }
 }
 
 // ---- Player names ----------------------------------------------------------
@@ -375,6 +470,7 @@ void TfQuorbix2::mSettingsNMax100Click()
     }
     mSettingsMax50->setEnabled(false);
     mSettingsMax100->setEnabled(false);
+    confirmChoice(mSettingsNMax, mSettingsNMax100);
 }
 
 void TfQuorbix2::mSettingsNMax1000Click()
@@ -384,6 +480,7 @@ void TfQuorbix2::mSettingsNMax1000Click()
     game.iSetNMax = 1000;
     mSettingsMax50->setEnabled(true);
     mSettingsMax100->setEnabled(true);
+    confirmChoice(mSettingsNMax, mSettingsNMax1000);
 }
 
 void TfQuorbix2::selectMaxDivider(tk::MenuItem* item, int32_t divMax)
@@ -401,6 +498,7 @@ void TfQuorbix2::selectMaxDivider(tk::MenuItem* item, int32_t divMax)
             exclusion->setChecked(false);
         exclusion->setEnabled(usable);
     }
+    confirmChoice(mSettingsMax, item);
 }
 
 void TfQuorbix2::mSettingsMax10Click() { selectMaxDivider(mSettingsMax10, 10); }
@@ -422,6 +520,7 @@ void TfQuorbix2::toggleExclusion(int32_t value)
     tk::MenuItem* item = exclusionItem(value);
     item->setChecked(!item->checked());
     quorbix::UpdateExclusions(value, item->checked(), game.aSetExclusions);
+    say((item->checked() ? T::SayExcluded : T::SayIncluded).tr().arg(value));
 }
 
 void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(2); }
@@ -437,6 +536,7 @@ void TfQuorbix2::selectTime(tk::MenuItem* item, int32_t time)
     for (tk::MenuItem* it : {mSettingsTime1000, mSettingsTime2000, mSettingsTime5000})
         it->setChecked(it == item);
     game.iSetTime = time;
+    confirmChoice(mSettingsTime, item);
 }
 
 void TfQuorbix2::mSettingsTime1000Click() { selectTime(mSettingsTime1000, 1000); }
@@ -446,11 +546,13 @@ void TfQuorbix2::mSettingsTime5000Click() { selectTime(mSettingsTime5000, 5000);
 void TfQuorbix2::mSettingsDPenaltyClick()
 {
     mSettingsDPenalty->setChecked(!mSettingsDPenalty->checked());
+    confirmToggle(mSettingsDPenalty);
 }
 
 void TfQuorbix2::mSettingsAnimateClick()
 {
     mSettingsAnimate->setChecked(!mSettingsAnimate->checked());
+    confirmToggle(mSettingsAnimate);
 }
 
 // ---- Dialogs -------------------------------------------------------------------
@@ -460,6 +562,7 @@ void TfQuorbix2::mSettingsKeysClick()
     fKeys->laPlayer1->setCaption(edPlayer1->text());
     fKeys->laPlayer2->setCaption(edPlayer2->text());
     fKeys->sButton = TfKeys::ButtonCancel;
+    fKeys->prepareForReader();
     fKeys->showModal();
     if (fKeys->sButton == TfKeys::ButtonOk) {
         game.cKey1 = char(TfKeys::keyFrom(*fKeys->edKey1));
@@ -552,6 +655,8 @@ void TfQuorbix2::setDiscText(std::string_view text)
 {
     stNumber->setCaption(toQString(text));
     shNumber->setAccessibleValue(stNumber->caption());
+    // The last step of drawing a round: everything of it is in place.
+    sayRound();
 }
 
 bool TfQuorbix2::doublePenalty() const

@@ -16,6 +16,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The main window: the game, its score table and its menus.
 class TfQuorbix2 : public tk::Form, public quorbix::GameView {
 public:
@@ -141,6 +144,17 @@ private:
 
     void buildControls();
     void buildMenu();
+    void buildForReaders();
+
+    // Spoken messages, for a screen reader only. A message that the next
+    // number would cut short (a verdict, the start) waits and is spoken in
+    // front of it; a player's newer verdict replaces his older one.
+    void say(const QString& message);
+    void sayBeforeNextNumber(int player, const QString& message);
+    void sayRound();
+    void confirmChoice(const tk::MenuItem* group, const tk::MenuItem* item);
+    void confirmToggle(const tk::MenuItem* item);
+    std::vector<std::pair<int, QString>> waiting_;
 };
 
 // The main window of the running program.

@@ -92,7 +92,42 @@ inline constexpr Text AccAnswerKeys{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "An
 inline constexpr Text AccNumber{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Number")};
 inline constexpr Text AccNumberDescription{
     Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Press your answer key if this number is a solution")};
+//: What a screen reader calls an option of the menu that is not checked: %1 is its caption.
+inline constexpr Text AccNotChecked{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, not checked")};
 inline constexpr Text AccScoreTable{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Score table")};
+
+// What a screen reader says as the game goes on.
+//: Spoken when a number shows: %1 the number, %2 the divider.
+inline constexpr Text SayRound{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2")};
+//: Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.
+inline constexpr Text SayRoundPlus{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2, plus %3")};
+//: Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.
+inline constexpr Text SayRoundMinus{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2, minus %3")};
+//: Spoken after a right answer: %1 the player's name, %2 the new score.
+inline constexpr Text SayCorrect{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: correct, score %2")};
+//: Spoken after a wrong answer: %1 the player's name, %2 the new score.
+inline constexpr Text SayWrong{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: wrong, score %2")};
+inline constexpr Text SayStarted{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game started")};
+inline constexpr Text SayStopped{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game stopped")};
+inline constexpr Text SayResumed{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game resumed")};
+//: %1 is the game's instruction.
+inline constexpr Text SayNewSimple{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "New simple game. %1")};
+//: %1 is the game's instruction.
+inline constexpr Text SayNewAddition{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "New addition game. %1")};
+//: %1 is the game's instruction.
+inline constexpr Text SayNewSubtraction{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "New subtraction game. %1")};
+//: A setting chosen in the menu: %1 the setting, %2 its new value (for example "Max. time: 5 sec").
+inline constexpr Text SayChosen{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: %2")};
+//: An option of the menu switched on: %1 the option.
+inline constexpr Text SayOn{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: on")};
+//: An option of the menu switched off: %1 the option.
+inline constexpr Text SayOff{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: off")};
+//: %1 is the divider that will no longer be drawn.
+inline constexpr Text SayExcluded{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Divider %1 excluded")};
+//: %1 is the divider that may be drawn again.
+inline constexpr Text SayIncluded{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Divider %1 allowed again")};
+//: Two messages spoken as one: %1 said first (a verdict or the game's state), %2 after it (the new number).
+inline constexpr Text SayThen{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1. %2")};
 
 inline constexpr Text MenuGame{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game")};
 inline constexpr Text MenuSimple{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Simple game")};
@@ -138,6 +173,8 @@ inline constexpr Text Explanation{
                                          "a correct solution. Keys must be A-Z or 0-9.")};
 inline constexpr Text Ok{Context, QT_TRANSLATE_NOOP("TfKeys", "OK")};
 inline constexpr Text Cancel{Context, QT_TRANSLATE_NOOP("TfKeys", "Cancel")};
+//: What a screen reader calls a key field: %1 is the player's name.
+inline constexpr Text AccAnswerKeyOf{Context, QT_TRANSLATE_NOOP("TfKeys", "Answer key of %1")};
 
 inline constexpr Text InvalidSettings{Context, QT_TRANSLATE_NOOP("TfKeys", "Invalid settings")};
 inline constexpr Text NotLetterOrDigit{Context, QT_TRANSLATE_NOOP("TfKeys", "Player keys must be letters or numbers!")};

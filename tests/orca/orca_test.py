@@ -1,0 +1,424 @@
+#!/usr/bin/python3
+"""Plays a short game through Debian's real Orca and checks what it said.
+
+The run gets a home, runtime and configuration folders of its own, a private
+D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
+window manager the focus is lost after a message box and Orca goes silent),
+speech-dispatcher with an output module that appends every text it is asked
+to speak to a file, and Orca itself, unchanged. The game is driven by keys;
+what the game drew is read from its accessibility tree while it plays, and
+every wait is bounded.
+
+    orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
+"""
+
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 30  # seconds; a loaded machine answers well within this
+
+
+def fail(why):
+    print("FAIL: " + why, flush=True)
+    sys.exit(1)
+
+
+# ---- The private session -------------------------------------------------
+
+SPEECHD_CONF = """\
+AddModule "spokenlog" "sd_generic" "spokenlog.conf"
+DefaultModule spokenlog
+LanguageDefaultModule "en" "spokenlog"
+LanguageDefaultModule "de" "spokenlog"
+Timeout 0
+# The modules write a file, but still open a sound device; see .libao below.
+AudioOutputMethod "libao"
+"""
+
+# sd_generic runs this through the shell for every text, with $DATA's single
+# quotes escaped for a single-quoted word; the configuration's own quotes
+# must be escaped, as the file format takes them as its own.
+MODULE_CONF = """\
+GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
+AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+"""
+
+
+def outer(argv):
+    """Sets up the folders and re-runs this script inside a private bus."""
+    for tool in ("dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed (scripts/setup installs it)")
+    if not os.access(argv[0], os.X_OK):
+        fail("no game at " + argv[0])
+    home = tempfile.mkdtemp(prefix="quorbix-orca-")
+    try:
+        env = dict(os.environ)
+        runtime = os.path.join(home, "run")
+        os.mkdir(runtime, 0o700)
+        env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "XDG_CACHE_HOME": os.path.join(home, "cache"),
+            "GSETTINGS_BACKEND": "memory",
+            "NO_AT_BRIDGE": "0",
+            "QUORBIX_ORCA_INNER": "1",
+        })
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        # speech-dispatcher's modules open a sound device even when they
+        # only write a file; libao's null driver gives them one.
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        speechd = os.path.join(home, "config", "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"))
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF)
+        with open(os.path.join(speechd, "modules", "spokenlog.conf"), "w") as f:
+            f.write(MODULE_CONF.format(log=os.path.join(home, "spoken.log")))
+        result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + argv,
+                                env=env)
+        return result.returncode
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class Session:
+    """The processes of one run; each is ended by its own id."""
+
+    def __init__(self):
+        self.home = os.environ["HOME"]
+        self.log = os.path.join(self.home, "spoken.log")
+        open(self.log, "w").close()
+        self.read_upto = 0
+        self.procs = []
+
+    def start(self, name, args, **kw):
+        out = open(os.path.join(self.home, name + ".out"), "w")
+        p = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT, start_new_session=True, **kw)
+        self.procs.append((name, p))
+        return p
+
+    def output_of(self, name):
+        try:
+            with open(os.path.join(self.home, name + ".out"), errors="replace") as f:
+                return f.read()[-3000:]
+        except OSError:
+            return ""
+
+    def stop(self):
+        for name, p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+    def x_server(self):
+        r, w = os.pipe()
+        p = self.start("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                       pass_fds=(w,))
+        os.close(w)
+        display = b""
+        deadline = time.monotonic() + WAIT
+        while not display.endswith(b"\n"):
+            ready, _, _ = select.select([r], [], [], 0.1)
+            if time.monotonic() > deadline or p.poll() is not None:
+                fail("Xvfb did not start: " + self.output_of("Xvfb"))
+            if not ready:
+                continue
+            chunk = os.read(r, 16)
+            if not chunk:
+                fail("Xvfb did not start: " + self.output_of("Xvfb"))
+            display += chunk
+        os.close(r)
+        os.environ["DISPLAY"] = ":" + display.decode().strip()
+
+    def spoken(self):
+        """One line for each text Orca spoke: Orca hands the sentences of a
+        text over one by one, each after the first starting with one blank."""
+        lines = []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1].endswith("."):
+                    lines[-1] += line
+                else:
+                    lines.append(line)
+        return lines
+
+    def wait_spoken(self, what, matches, extra=None, seconds=WAIT):
+        """Waits until a line after the last one taken matches; returns it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = self.spoken()
+            for i in range(self.read_upto, len(lines)):
+                if matches(lines[i]):
+                    self.read_upto = i + 1
+                    return lines[i]
+            if extra:
+                extra()
+            if time.monotonic() > deadline:
+                fail("Orca never said %s; it said:\n  %s" % (what, "\n  ".join(lines[self.read_upto:])))
+            self.check_alive()
+            time.sleep(0.05)
+
+    def check_alive(self):
+        for name, p in self.procs:
+            if p.poll() is not None:
+                fail("%s ended (status %s): %s" % (name, p.returncode, self.output_of(name)))
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
+
+
+# ---- Reading the game's tree -----------------------------------------------
+
+def atspi():
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    return Atspi
+
+
+def find_app(Atspi, name):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == name:
+            return app
+    return None
+
+
+def walk(node, found, depth=0):
+    if node is None or depth > 12:
+        return
+    found.append(node)
+    for i in range(node.get_child_count()):
+        walk(node.get_child_at_index(i), found, depth + 1)
+
+
+class Board:
+    """What the game shows, as its accessibility tree tells it."""
+
+    def __init__(self, Atspi, app, names):
+        self.Atspi = Atspi
+        self.disc = None
+        self.divider = None
+        self.operation = None
+        nodes = []
+        walk(app, nodes)
+        for n in nodes:
+            role, name = n.get_role(), n.get_name()
+            if role == Atspi.Role.IMAGE and name == names["number"]:
+                self.disc = n
+            elif name == names["divider"] and role in (Atspi.Role.ENTRY, Atspi.Role.TEXT):
+                self.divider = n
+        if self.disc is None or self.divider is None:
+            fail("the game's tree has no number disc or divider field: " +
+                 ", ".join("%s %r" % (n.get_role_name(), n.get_name()) for n in nodes))
+
+    @staticmethod
+    def text_of(node):
+        Text = atspi().Text
+        return Text.get_text(node, 0, Text.get_character_count(node))
+
+    def round(self):
+        """(number, divider) while a number is shown, else None."""
+        if not self.disc.get_state_set().contains(self.Atspi.StateType.SHOWING):
+            return None
+        number = int(self.Atspi.Value.get_current_value(self.disc))
+        divider = self.text_of(self.divider)
+        if number is None or not divider:
+            return None
+        return number, int(divider)
+
+
+# ---- The game ----------------------------------------------------------------
+
+LANGUAGES = {
+    "en": {
+        "LANG": "C.UTF-8",
+        "caption": "Quorbix2: Maths game for 2 players",
+        "number": "Number", "divider": "Divider",
+        "round": r"(?:^|\s)(-?\d+), divider (\d+)\.?$",
+        "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
+        "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
+        "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
+        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
+        "time5": "Max. time: 5 sec",
+    },
+    "de": {
+        "LANG": "de_DE.UTF-8",
+        "caption": "Quorbix2: Mathespiel für 2 Spieler",
+        "number": "Zahl", "divider": "Teiler",
+        "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
+        "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
+        "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
+        "player1": "Spieler1", "player1label": "Spieler1", "player2": "Spieler2", "player2label": "Spieler2",
+        "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
+        "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
+    },
+}
+
+
+def main(game, lang):
+    L = LANGUAGES[lang]
+    s = Session()
+    try:
+        run(s, game, L)
+    finally:
+        s.stop()
+        print("---- spoken ----")
+        print("\n".join(s.spoken()))
+
+
+def run(s, game, L):
+    s.x_server()
+    s.start("openbox", ["openbox", "--sm-disable"])
+    env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
+    s.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C",
+                                  os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")], env=env)
+    s.start("orca", ["orca"], env=env)
+    s.wait_spoken("anything at start-up", lambda line: bool(line.strip()))
+
+    s.start("game", [game], env=env)
+    Atspi = atspi()
+    deadline = time.monotonic() + WAIT
+    app = None
+    while app is None:
+        app = find_app(Atspi, os.path.basename(game))
+        if app is None:
+            if time.monotonic() > deadline:
+                fail("the game never appeared on the AT-SPI bus")
+            s.check_alive()
+            time.sleep(0.05)
+    s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
+    board = Board(Atspi, app, L)
+    seen = []
+
+    def watch():
+        r = board.round()
+        if r is not None and (not seen or seen[-1] != r):
+            seen.append(r)
+
+    def said(what, text):
+        return s.wait_spoken(what, lambda line: text in line, watch)
+
+    # A blind player's display time, chosen from the keyboard: F10 goes to
+    # the menu bar, Down opens the Game menu, Right the Settings menu, whose
+    # fourth item is Max. time.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Down")
+    said("the Game menu", L["simple"])
+    key("Right")
+    for _ in range(3):
+        key("Down")
+    said("the Max. time item", L["time"])
+    key("Right")
+    said("the first time", L["time1"])
+    key("Down", "Down")
+    said("the five seconds", L["time5item"])
+    key("Return")
+    said("the display time confirmed", L["time5"])
+    # Settings take effect with the next game.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Down")
+    said("the Game menu", L["simple"])
+    key("Return")
+    said("the new game", L["newsimple"])
+
+    rounds = []
+    pattern = re.compile(L["round"])
+
+    def next_round(what, before=None):
+        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[-1]) is not None, watch)
+        parts = line.split(". ")
+        m = pattern.search(parts[-1])
+        rounds.append((int(m.group(1)), int(m.group(2))))
+        if before is not None and before not in ". ".join(parts[:-1]):
+            fail("Orca said %r, without %r before the number" % (line, before))
+        return line
+
+    scores = {1: 0, 2: 0}
+
+    def verdict(player, name):
+        number, divider = seen[-1]
+        right = number % divider == 0
+        scores[player] += 1 if right else -1
+        return L["correct" if right else "wrong"] % (name, scores[player])
+
+    key("space")
+    next_round("the first number, after the start", L["started"])
+    watch()
+    expected = verdict(1, L["player1"])
+    key("y")
+    next_round("player 1's verdict and the next number", expected)
+    watch()
+    expected = verdict(2, L["player2"])
+    key("m")
+    next_round("player 2's verdict and the next number", expected)
+    watch()
+    key("space")
+    said("the game stopped", L["stopped"])
+    if rounds != seen[:len(rounds)]:
+        fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # Tab goes on from the start button to the name fields: Orca reads the
+    # name typed in, then the field's label.
+    for label, name in ((L["player1label"], L["player1"]), (L["player2label"], L["player2"])):
+        first = s.read_upto
+        key("Tab")
+        s.wait_spoken("the name field " + label, lambda l: l.startswith(label + " "))
+        if name not in s.spoken()[first:s.read_upto]:
+            fail("Orca read the field %s without the name %s" % (label, name))
+    # Back to the start button, which now resumes the game.
+    key("shift+Tab")
+    key("shift+Tab")
+    s.wait_spoken("the start button", lambda l: L["restart"] in l, watch)
+    key("space")
+    next_round("the next number, after resuming", L["resumed"])
+    key("space")
+    said("the game stopped again", L["stopped"])
+    if rounds != seen[:len(rounds)]:
+        fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # The keys dialog, Settings' last item, opens on player 1's key, read
+    # as his answer key; Escape leaves it.
+    key("F10")
+    said("the menu bar", L["game"])
+    key("Right")
+    key("Up")
+    said("the keys item", L["keys"])
+    key("Return")
+    said("player 1's key field", L["key1"])
+    key("Escape")
+    said("the main window again", L["caption"])
+    print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
+        fail("usage: orca_test.py GAME en|de")
+    if not os.environ.get("QUORBIX_ORCA_INNER"):
+        sys.exit(outer(sys.argv[1:]))
+    main(sys.argv[1], sys.argv[2])

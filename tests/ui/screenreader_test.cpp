@@ -1,0 +1,472 @@
+#include "windows_fixture.h"
+
+#include "toolkit/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the program told the screen reader to speak, in order.
+QStringList spoken;
+
+QString number(int32_t n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+// The windows with or without a screen reader reading them; a reader that
+// starts after the windows were made, as Orca usually does.
+class ScreenReader : public Windows {
+protected:
+    void SetUp() override
+    {
+        Windows::SetUp();
+        spoken.clear();
+        tk::setAnnouncementHook([](const QString& message) { spoken.append(message); });
+    }
+
+    void TearDown() override
+    {
+        QAccessible::setActive(false);
+        tk::setAnnouncementHook({});
+        Windows::TearDown();
+    }
+
+    static void readerStarts() { QAccessible::setActive(true); }
+
+public:
+    void tick(int n = 1) { ticks(n); }
+    void press(char key) { type(key); }
+
+    // The round the engine drew, as a reader should hear it.
+    QString heardRound() const
+    {
+        const QString n = number(w->game.iNumber);
+        const QString d = number(w->game.iDivider);
+        const QString o = number(w->game.iOpNumber);
+        if (w->game.sGame == quorbix::GameAddition)
+            return QStringLiteral("%1, divider %2, plus %3").arg(n, d, o);
+        if (w->game.sGame == quorbix::GameSubtraction)
+            return QStringLiteral("%1, divider %2, minus %3").arg(n, d, o);
+        return QStringLiteral("%1, divider %2").arg(n, d);
+    }
+
+    bool drawnIsSolution() const
+    {
+        const int64_t n = w->game.iNumber;
+        const int64_t op = w->game.sGame == quorbix::GameAddition      ? w->game.iOpNumber
+            : w->game.sGame == quorbix::GameSubtraction ? -int64_t(w->game.iOpNumber)
+                                                        : 0;
+        return (n + op) % w->game.iDivider == 0;
+    }
+};
+
+struct Spoken {
+    const char* name;
+    // Plays part of a game and returns the messages a reader should have
+    // heard, worked out from what the game drew.
+    std::function<QStringList(ScreenReader&, TfQuorbix2*)> play;
+};
+
+void PrintTo(const Spoken& s, std::ostream* out)
+{
+    *out << s.name;
+}
+
+class SpokenMessages : public ScreenReader, public testing::WithParamInterface<Spoken> {};
+
+// Catches a number, verdict, state or setting that a screen reader user
+// never hears, hears with stale values, or hears cut short by the next
+// number (which comes 100 ms after a start or an answer).
+TEST_P(SpokenMessages, SaidAsTheGameGoes)
+{
+    readerStarts();
+    const QStringList expected = GetParam().play(*this, w);
+    EXPECT_EQ(spoken.join(QStringLiteral(" | ")).toStdString(), expected.join(QStringLiteral(" | ")).toStdString());
+}
+
+namespace {
+
+QStringList startAndDraw(ScreenReader& t, TfQuorbix2* w)
+{
+    w->btStart->click();
+    t.tick();
+    return {QStringLiteral("Game started. ") + t.heardRound()};
+}
+
+QStringList answer(ScreenReader& t, char key, const QString& player, int score)
+{
+    const bool right = t.drawnIsSolution();
+    t.press(key);
+    t.tick();
+    return {QStringLiteral("%1: %2, score %3. ").arg(player, right ? "correct" : "wrong", number(score + (right ? 1 : -1)))
+            + t.heardRound()};
+}
+
+const Spoken spokenCases[] = {
+    {"FirstNumberAfterTheStart", startAndDraw},
+    {"EveryNumberOfThePlay",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         QStringList heard = startAndDraw(t, w);
+         for (int round = 0; round < 3; ++round) {
+             // On the tick that draws, the display time starts counting down.
+             int i = 0;
+             do {
+                 t.tick();
+             } while (++i < 100 && w->game.iShowLeft != w->game.iTime - quorbix::TickMs);
+             EXPECT_LT(i, 100) << "no number drawn";
+             heard.append(t.heardRound());
+         }
+         return heard;
+     }},
+    {"AdditionGameNamesTheNumberToAdd",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         w->mGameAddition->click();
+         QStringList heard{QStringLiteral("New addition game. Among the numbers displayed, find those, that, plus a "
+                                          "given number, have a given divider!")};
+         return heard + startAndDraw(t, w);
+     }},
+    {"SubtractionGameNamesTheNumberToSubtract",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         w->mGameSubtraction->click();
+         QStringList heard{QStringLiteral("New subtraction game. Among the numbers displayed, find those, that, minus "
+                                          "a given number, have a given divider!")};
+         return heard + startAndDraw(t, w);
+     }},
+    {"VerdictWithTheNameAsTyped",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         w->edPlayer1->setText(QStringLiteral("Ann"));
+         QStringList heard = startAndDraw(t, w);
+         heard += answer(t, 'y', QStringLiteral("Ann"), 0);
+         heard += answer(t, 'm', QStringLiteral("Player2"), 0);
+         return heard;
+     }},
+    {"OnlyTheLatestVerdictOfAPlayerBeforeTheNextNumber",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         QStringList heard = startAndDraw(t, w);
+         const bool right = t.drawnIsSolution();
+         t.press('y');
+         t.press('y');
+         t.tick();
+         heard.append(QStringLiteral("Player1: %1, score %2. ").arg(right ? "correct" : "wrong", number(right ? 2 : -2))
+                      + t.heardRound());
+         return heard;
+     }},
+    {"StopAndResume",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         QStringList heard = startAndDraw(t, w);
+         w->btStart->click();
+         heard.append(QStringLiteral("Game stopped"));
+         w->btStart->click();
+         t.tick();
+         heard.append(QStringLiteral("Game resumed. ") + t.heardRound());
+         return heard;
+     }},
+    {"SettingsConfirmed",
+     [](ScreenReader&, TfQuorbix2* w) {
+         w->mSettingsTime5000->click();
+         w->mSettingsNMax1000->click();
+         w->mSettingsMax50->click();
+         w->mSettingsDPenalty->click();
+         w->mSettingsAnimate->click();
+         w->mSettingsExclusions5->click();
+         w->mSettingsExclusions5->click();
+         return QStringList{"Max. time: 5 sec", "Max. number: 1000", "Max. divider: 50", "Double penalty: on",
+                            "Animate numbers: off", "Divider 5 excluded", "Divider 5 allowed again"};
+     }},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Table, SpokenMessages, testing::ValuesIn(spokenCases),
+                         [](const testing::TestParamInfo<Spoken>& p) { return std::string(p.param.name); });
+
+// Catches anything said, shown or made reachable for a screen reader while
+// none runs: the default desktop must see the game exactly as it was.
+TEST_F(ScreenReader, NothingChangesWithoutOne)
+{
+    w->btStart->click();
+    ticks(1);
+    type('y');
+    ticks(1);
+    w->mSettingsDPenalty->click();
+    EXPECT_TRUE(spoken.isEmpty()) << spoken.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("announcer")), nullptr);
+    for (QWidget* c : {static_cast<QWidget*>(w->edPlayer1), static_cast<QWidget*>(w->edPlayer2),
+                       static_cast<QWidget*>(w->edInstructions), static_cast<QWidget*>(w->edInstructions2),
+                       static_cast<QWidget*>(w->sgScoring), static_cast<QWidget*>(fHelp->Memo1)})
+        EXPECT_FALSE(c->focusPolicy() & Qt::TabFocus) << c->objectName().toStdString();
+    EXPECT_FALSE(w->sgScoring->isEnabled());
+    EXPECT_FALSE(w->mSettingsExclusions2->action()->isCheckable()) << "an unchecked item shows no empty box";
+}
+
+// Catches a reader's help (the notification, the Tab stops) that leaves a
+// trace on screen: with a reader and after it stopped, the window looks as
+// it did without one.
+TEST_F(ScreenReader, WindowLooksTheSameWithAndWithoutOne)
+{
+    w->mSettingsAnimate->click(); // the disc stays where it starts
+    w->btStart->click();
+    ticks(1);
+    const QImage before = w->grab().toImage();
+    readerStarts();
+    w->mSettingsTime2000->click();
+    ASSERT_FALSE(spoken.isEmpty());
+    // What Orca reads: a notification that appears with the message.
+    auto* announcer = w->findChild<QWidget*>(QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->isVisible());
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), spoken.last());
+    EXPECT_EQ(w->grab().toImage(), before) << "with a reader";
+    QAccessible::setActive(false);
+    EXPECT_EQ(w->grab().toImage(), before) << "after the reader stopped";
+}
+
+// Catches a help window that looks different while a reader runs.
+TEST_F(ScreenReader, HelpWindowLooksTheSameWithOne)
+{
+    w->mHelpHelp->click();
+    const QImage before = fHelp->grab().toImage();
+    readerStarts();
+    EXPECT_EQ(fHelp->grab().toImage(), before);
+}
+
+struct TabStep {
+    const char* name;
+    bool reader;
+    std::vector<const char*> order; // focus after each Tab, from the start button
+};
+
+void PrintTo(const TabStep& s, std::ostream* out)
+{
+    *out << s.name;
+}
+
+class TabOrder : public ScreenReader, public testing::WithParamInterface<TabStep> {};
+
+// Catches name fields, instructions or scores that a reader's user can't
+// reach by Tab, or a Tab that stops anywhere but at Start without a reader.
+TEST_P(TabOrder, FromTheStartButton)
+{
+    if (GetParam().reader)
+        readerStarts();
+    w->btStart->setFocus();
+    for (const char* expected : GetParam().order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TabOrder, testing::Values(
+    TabStep{"WithoutReader", false, {"btStart", "btStart"}},
+    TabStep{"WithReader", true, {"edPlayer1", "edPlayer2", "edInstructions", "edInstructions2", "sgScoring", "btStart"}}),
+    [](const testing::TestParamInfo<TabStep>& p) { return std::string(p.param.name); });
+
+// Catches score cells read with the blanks that align them, or a score table
+// that can't be focused while a reader runs.
+TEST_F(ScreenReader, ScoreCellsReadWithoutPadding)
+{
+    readerStarts();
+    w->btStart->click();
+    ticks(1);
+    type('m');
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->sgScoring)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(w->sgScoring->isEnabled());
+    EXPECT_EQ(w->sgScoring->cell(2, 3).trimmed(), number(w->game.aScore[2]));
+    EXPECT_NE(w->sgScoring->cell(2, 3), number(w->game.aScore[2])) << "on screen the cell stays padded";
+    EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), number(w->game.aScore[2]));
+    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "Correct");
+    EXPECT_EQ(table->columnDescription(2), "Player2");
+    EXPECT_EQ(table->rowDescription(3), "Score");
+}
+
+// Catches a toggle whose off state a reader can't hear: while one runs,
+// every item with a mark is checkable, checked or not.
+TEST_F(ScreenReader, MenuMarksReportedCheckedOrNot)
+{
+    readerStarts();
+    struct Item {
+        tk::MenuItem* item;
+        bool checkable;
+        bool checked;
+    };
+    for (const Item& i : {Item{w->mSettingsDPenalty, true, false}, Item{w->mSettingsAnimate, true, true},
+                          Item{w->mSettingsExclusions2, true, false}, Item{w->mSettingsTime2000, true, false},
+                          Item{w->mSettingsTime1000, true, true}, Item{w->mSettingsKeys, false, false},
+                          Item{w->mGameSimple, false, false}}) {
+        EXPECT_EQ(i.item->action()->isCheckable(), i.checkable) << i.item->objectName().toStdString();
+        EXPECT_EQ(i.item->action()->isChecked(), i.checked) << i.item->objectName().toStdString();
+    }
+    w->mSettingsDPenalty->click();
+    EXPECT_TRUE(w->mSettingsDPenalty->action()->isChecked());
+    w->mSettingsDPenalty->click();
+    EXPECT_TRUE(w->mSettingsDPenalty->action()->isCheckable());
+    EXPECT_FALSE(w->mSettingsDPenalty->action()->isChecked());
+    QAccessible::setActive(false);
+    EXPECT_FALSE(w->mSettingsDPenalty->action()->isCheckable()) << "back as it was without a reader";
+}
+
+struct ReadItem {
+    tk::MenuItem* TfQuorbix2::*item;
+    const char* name;
+};
+
+void PrintTo(const ReadItem& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class MenuItemNames : public ScreenReader, public testing::WithParamInterface<ReadItem> {};
+
+// Catches menu items read with the blanks that align their captions, or an
+// unchecked option read like a command (Qt 6.4 tells a reader only the
+// checked state of a menu item).
+TEST_P(MenuItemNames, AsAReaderSaysThem)
+{
+    readerStarts();
+    tk::MenuItem* item = w->*GetParam().item;
+    QMenu* menu = qobject_cast<tk::MenuItem*>(item->parent())->subMenu();
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(iface, nullptr);
+    const int index = int(menu->actions().indexOf(item->action()));
+    QAccessibleInterface* child = iface->child(index);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), GetParam().name);
+    EXPECT_EQ(child->role(), QAccessible::MenuItem);
+    EXPECT_EQ(iface->indexOfChild(child), index) << "the menu must find its item";
+    EXPECT_EQ(child->state().checked, item->checked());
+    EXPECT_EQ(child->state().disabled, !item->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuItemNames, testing::Values(
+    ReadItem{&TfQuorbix2::mSettingsNMax100, "100"},
+    ReadItem{&TfQuorbix2::mSettingsNMax1000, "1000, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsMax50, "50, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsExclusions2, "2, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsTime1000, "1 sec"},
+    ReadItem{&TfQuorbix2::mSettingsTime5000, "5 sec, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsDPenalty, "Double penalty, not checked"},
+    ReadItem{&TfQuorbix2::mSettingsAnimate, "Animate numbers"},
+    ReadItem{&TfQuorbix2::mSettingsKeys, "Player keys ..."},
+    ReadItem{&TfQuorbix2::mGameSimple, "Simple game"}),
+    [](const testing::TestParamInfo<ReadItem>& p) {
+        std::string name;
+        for (char c : std::string(p.param.name))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
+
+// Catches key fields named only by the player, or a dialog that opens with
+// the focus where it was left, so the reader doesn't say the key.
+TEST_F(ScreenReader, KeysDialogNamesAndFocusesTheFirstKey)
+{
+    readerStarts();
+    w->edPlayer1->setText(QStringLiteral("Ann"));
+    for (int opening = 0; opening < 2; ++opening) {
+        QString name1, name2, focused, selected, labelled;
+        whileModal([&] {
+            name1 = QAccessible::queryAccessibleInterface(fKeys->edKey1)->text(QAccessible::Name);
+            name2 = QAccessible::queryAccessibleInterface(fKeys->edKey2)->text(QAccessible::Name);
+            focused = fKeys->focusWidget() ? fKeys->focusWidget()->objectName() : QString();
+            selected = fKeys->edKey1->selectedText();
+            for (const auto& [label, relation] :
+                 QAccessible::queryAccessibleInterface(fKeys->edKey1)->relations(QAccessible::Label))
+                labelled += label->text(QAccessible::Name);
+            fKeys->btOK->setFocus(); // left from another control
+            fKeys->btCancel->click();
+        });
+        w->mSettingsKeys->click();
+        EXPECT_EQ(name1.toStdString(), "Answer key of Ann");
+        EXPECT_EQ(labelled.toStdString(), "") << "a label naming the field would be read in its place";
+        EXPECT_EQ(name2.toStdString(), "Answer key of Player2");
+        EXPECT_EQ(focused.toStdString(), "edKey1") << "opening " << opening;
+        EXPECT_EQ(selected.toStdString(), "Y") << "opening " << opening;
+    }
+}
+
+// Catches a help text a reader's user can't reach or read line by line, or a
+// help window that Escape doesn't close while a reader runs (and does
+// without one).
+TEST_F(ScreenReader, HelpTextReachableAndEscapeCloses)
+{
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        w->mHelpHelp->click();
+        ASSERT_TRUE(fHelp->isFormVisible());
+        QApplication::setActiveWindow(fHelp);
+        fHelp->btClose->setFocus();
+        QTest::keyClick(fHelp->btClose, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget() == fHelp->Memo1, reader);
+        EXPECT_EQ(bool(fHelp->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard), reader);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(fHelp->isFormVisible(), !reader);
+        if (fHelp->isFormVisible())
+            w->mHelpHelp->click();
+    }
+}
+
+struct MenuKey {
+    const char* name;
+    std::function<void(QWidget*)> press;
+    bool opens;
+};
+
+void PrintTo(const MenuKey& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class MenuKeys : public ScreenReader, public testing::WithParamInterface<MenuKey> {};
+
+// Catches menus that the keyboard can't open (F10 as in GNOME, Alt alone as
+// in Windows), or that open on Alt used with another key.
+TEST_P(MenuKeys, OpenTheFirstMenu)
+{
+    QMenuBar* bar = w->mMenu->menuBar();
+    GetParam().press(w->btStart);
+    EXPECT_EQ(bar->activeAction() == w->mGame->action(), GetParam().opens);
+    if (bar->activeAction())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuKeys, testing::Values(
+    MenuKey{"F10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10); }, true},
+    MenuKey{"AltAlone",
+            [](QWidget* to) {
+                QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(to, Qt::Key_Alt);
+            },
+            true},
+    MenuKey{"AltWithALetter",
+            [](QWidget* to) {
+                QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyClick(to, Qt::Key_X, Qt::AltModifier);
+                QTest::keyRelease(to, Qt::Key_Alt);
+            },
+            false},
+    MenuKey{"ShiftF10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10, Qt::ShiftModifier); }, false}),
+    [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
