@@ -313,6 +313,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <source>Player keys must be different from each other!</source>
         <translation>2人の答えのキーは、ちがうキーにしてください！</translation>
     </message>
+    <message>
+        <source>Answer key of %1</source>
+        <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
+        <translation>%1の答えのキー</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -528,6 +533,93 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <translation>2人で遊ぶ算数ゲーム：わる数でわり切れる数を見つけよう。<byte value="xd"/>
 <byte value="xd"/>
 バージョン1.0、2019年2月、Quorbix2の開発者が作りました。</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
+        <translation>%1、チェックなし</translation>
+    </message>
+    <message>
+        <source>%1, divider %2</source>
+        <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
+        <translation>%1、わる数%2</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, plus %3</source>
+        <extracomment>Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
+        <translation>%1、わる数%2、たす%3</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, minus %3</source>
+        <extracomment>Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
+        <translation>%1、わる数%2、ひく%3</translation>
+    </message>
+    <message>
+        <source>%1: correct, score %2</source>
+        <extracomment>Spoken after a right answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1：正解、得点%2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, score %2</source>
+        <extracomment>Spoken after a wrong answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1：不正解、得点%2</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>ゲームスタート</translation>
+    </message>
+    <message>
+        <source>Game stopped</source>
+        <translation>ゲームストップ</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>ゲーム再開</translation>
+    </message>
+    <message>
+        <source>New simple game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>新しいかんたんなゲーム。%1</translation>
+    </message>
+    <message>
+        <source>New addition game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>新しいたし算ゲーム。%1</translation>
+    </message>
+    <message>
+        <source>New subtraction game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>新しいひき算ゲーム。%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A setting chosen in the menu: %1 the setting, %2 its new value (for example &quot;Max. time: 5 sec&quot;).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>An option of the menu switched on: %1 the option.</extracomment>
+        <translation>%1：オン</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>An option of the menu switched off: %1 the option.</extracomment>
+        <translation>%1：オフ</translation>
+    </message>
+    <message>
+        <source>Divider %1 excluded</source>
+        <extracomment>%1 is the divider that will no longer be drawn.</extracomment>
+        <translation>わる数%1は使いません</translation>
+    </message>
+    <message>
+        <source>Divider %1 allowed again</source>
+        <extracomment>%1 is the divider that may be drawn again.</extracomment>
+        <translation>わる数%1をまた使います</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages spoken as one: %1 said first (a verdict or the game&apos;s state), %2 after it (the new number).</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <source>Player keys must be different from each other!</source>
         <translation>두 정답 키는 서로 달라야 해요!</translation>
     </message>
+    <message>
+        <source>Answer key of %1</source>
+        <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
+        <translation>%1의 정답 키</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -528,6 +533,93 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <translation>2인용 수학 게임: 주어진 나누는 수로 나누어떨어지는 수를 찾아요.<byte value="xd"/>
 <byte value="xd"/>
 버전 1.0, 2019년 2월, Quorbix2 개발자들이 만들었어요.</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
+        <translation>%1, 체크 안 됨</translation>
+    </message>
+    <message>
+        <source>%1, divider %2</source>
+        <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
+        <translation>%1, 나누는 수 %2</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, plus %3</source>
+        <extracomment>Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
+        <translation>%1, 나누는 수 %2, 더하기 %3</translation>
+    </message>
+    <message>
+        <source>%1, divider %2, minus %3</source>
+        <extracomment>Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
+        <translation>%1, 나누는 수 %2, 빼기 %3</translation>
+    </message>
+    <message>
+        <source>%1: correct, score %2</source>
+        <extracomment>Spoken after a right answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1: 맞음, 점수 %2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, score %2</source>
+        <extracomment>Spoken after a wrong answer: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1: 틀림, 점수 %2</translation>
+    </message>
+    <message>
+        <source>Game started</source>
+        <translation>게임 시작</translation>
+    </message>
+    <message>
+        <source>Game stopped</source>
+        <translation>게임 멈춤</translation>
+    </message>
+    <message>
+        <source>Game resumed</source>
+        <translation>게임 계속</translation>
+    </message>
+    <message>
+        <source>New simple game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>새 기본 게임. %1</translation>
+    </message>
+    <message>
+        <source>New addition game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>새 덧셈 게임. %1</translation>
+    </message>
+    <message>
+        <source>New subtraction game. %1</source>
+        <extracomment>%1 is the game&apos;s instruction.</extracomment>
+        <translation>새 뺄셈 게임. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A setting chosen in the menu: %1 the setting, %2 its new value (for example &quot;Max. time: 5 sec&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>An option of the menu switched on: %1 the option.</extracomment>
+        <translation>%1: 켜짐</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>An option of the menu switched off: %1 the option.</extracomment>
+        <translation>%1: 꺼짐</translation>
+    </message>
+    <message>
+        <source>Divider %1 excluded</source>
+        <extracomment>%1 is the divider that will no longer be drawn.</extracomment>
+        <translation>나누는 수 %1 제외</translation>
+    </message>
+    <message>
+        <source>Divider %1 allowed again</source>
+        <extracomment>%1 is the divider that may be drawn again.</extracomment>
+        <translation>나누는 수 %1 다시 사용</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two messages spoken as one: %1 said first (a verdict or the game&apos;s state), %2 after it (the new number).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>
