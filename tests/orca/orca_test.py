@@ -272,7 +272,7 @@ LANGUAGES = {
         "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
         "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
-        "player1": "Spieler1", "player1label": "Spieler1", "player2": "Spieler2", "player2label": "Spieler2",
+        "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
     },
