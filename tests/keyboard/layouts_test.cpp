@@ -6,9 +6,11 @@
 #include "xkeyboard.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,20 @@ int answers(TfQuorbix2* w, int player)
     return w->game.aCorrect[player] + w->game.aFalse[player];
 }
 
+// Waits until the X server sends the keys to the window. Not what
+// QTest::qWaitForWindowActive waits for: Qt counts a dialog as active as soon
+// as the window it belongs to is, before the dialog is even mapped, and a key
+// pressed then goes to the window the dialog blocks and is dropped there.
+bool waitForKeyboardFocus(QWidget* window)
+{
+    return QTest::qWaitFor(
+        [window] {
+            const QWindow* handle = window->windowHandle();
+            return handle && QGuiApplication::focusWindow() == handle;
+        },
+        10000);
+}
+
 } // namespace
 
 class KeyboardLayout : public testing::TestWithParam<LayoutCase> {
@@ -99,7 +115,7 @@ protected:
         w = createWindows();
         qApp->installEventFilter(&log);
         w->showForm();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << "the main window never became active";
+        ASSERT_TRUE(waitForKeyboardFocus(w)) << "the main window never got the keyboard focus";
         w->btStartClick();
     }
 
@@ -212,11 +228,11 @@ TEST_P(KeyboardLayout, OtherKeysAndLookalikesDoNotScore)
 TEST_P(KeyboardLayout, KeysDialogTakesTheKeysLatinLetter)
 {
     bool opened = false;
-    bool active = false;
+    bool focused = false;
     QTimer::singleShot(0, [&] {
         opened = fKeys->isShownModal();
-        active = opened && QTest::qWaitForWindowActive(fKeys);
-        if (!active) {
+        focused = opened && waitForKeyboardFocus(fKeys);
+        if (!focused) {
             fKeys->closeForm();
             return;
         }
@@ -233,7 +249,7 @@ TEST_P(KeyboardLayout, KeysDialogTakesTheKeysLatinLetter)
     });
     w->mSettingsKeysClick();
     ASSERT_TRUE(opened);
-    ASSERT_TRUE(active) << "the keys dialog never became active";
+    ASSERT_TRUE(focused) << "the keys dialog never got the keyboard focus";
     EXPECT_EQ(fKeys->edKey1->text().toUpper(), QStringLiteral("M"));
     EXPECT_EQ(fKeys->edKey2->text().toUpper(), QStringLiteral("Y"));
     EXPECT_EQ(w->game.cKey1, 'M');
