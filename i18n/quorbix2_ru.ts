@@ -391,7 +391,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>Ошибки</translation>
+        <translation>Ложно</translation>
     </message>
     <message>
         <source>Score</source>

@@ -391,7 +391,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>Помилки</translation>
+        <translation>Хибно</translation>
     </message>
     <message>
         <source>Score</source>
