@@ -158,7 +158,9 @@ void Memo::fitText()
             f.setPixelSize(pixels);
             setFont(f);
         }
-        if (pixels <= smallest || textHeight() <= viewport()->height())
+        // The view scrolls once the lines reach its last row of pixels, not
+        // only past it.
+        if (pixels <= smallest || textHeight() < viewport()->height())
             break;
     }
     fitting_ = false;

@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,12 +39,22 @@ GrowSide verticalSide(Qt::Alignment alignment)
 }
 
 // The height Qt lays the lines of text out in. Taller than its box, the
-// text is cut at the box's edges, on every side.
+// text is cut at the box's edges, on every side. A line in a script the face
+// has no letters for is as high as the face that stands in for them, which
+// may be far taller (the Arabic faces that accompany a Latin one).
 int textHeight(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
-    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return int(std::ceil(qreal(lines) * metrics.height() + qreal(lines - 1) * metrics.leading()));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal height = qreal(lines.size() - 1) * metrics.leading();
+    for (const QString& line : lines) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        const QTextLine laid = layout.createLine();
+        layout.endLayout();
+        height += std::max(metrics.height(), laid.ascent() + laid.descent());
+    }
+    return int(std::ceil(height));
 }
 
 } // namespace

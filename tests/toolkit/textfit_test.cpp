@@ -7,13 +7,16 @@
 #include "toolkit/statictext.h"
 #include "toolkit/textfit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "support/casename.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -289,6 +293,30 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, MemoFit, testing::Values(
     MemoFitCase{"NoSizeIsSmallEnough", tk::Memo::ScrollBars::None, FarTooLong, MemoFitCase::Smallest},
     MemoFitCase{"ScrollsInstead", tk::Memo::ScrollBars::AutoVertical, JustTooLong, MemoFitCase::Own}),
     CaseName());
+
+// Catches a memo without scroll bars whose line ends on its last row of
+// pixels: the view scrolls it by a line, and the player sees none of it.
+TEST(MemoFit, SetsALineReachingItsLastRowSmaller)
+{
+    tk::Form form(QStringLiteral("form"));
+    form.setClientSize(400, 100);
+    auto* memo = new tk::Memo(form.client(), QStringLiteral("memo"));
+    memo->setBounds(10, 10, 300, 40);
+    memo->setFontHeight(Px);
+    memo->setScrollBars(tk::Memo::ScrollBars::AutoVertical);
+    memo->addLine(OneLine);
+    form.showForm();
+    // As high as the line at the memo's own size, to the pixel.
+    QTextDocument* doc = memo->document();
+    const qreal lineHeight = doc->documentLayout()->blockBoundingRect(doc->begin()).height();
+    const int frame = memo->height() - memo->viewport()->height();
+    memo->setBounds(10, 10, 300, int(std::ceil(doc->documentMargin() + lineHeight)) + frame);
+    memo->setScrollBars(tk::Memo::ScrollBars::None);
+    memo->fitText();
+
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "at " << memo->font().pixelSize() << " px";
+    EXPECT_EQ(lineCount(memo), 1);
+}
 
 namespace {
 

@@ -405,6 +405,21 @@ protected:
 
     QString lang() const { return lang_; }
 
+    // The keys line as the players must read it: the sentence with the names
+    // and the keys Y and M. A sentence written right to left meets the Latin
+    // keys, so there every name and key stands between U+2068 and U+2069 and
+    // keeps its place; a sentence written left to right beside names in its
+    // own script or in Latin letters carries no such mark.
+    QString promisedKeysLine(const QString& name1, const QString& name2) const
+    {
+        const bool rightToLeft = !lang_.isEmpty() && QLocale(lang_).textDirection() == Qt::RightToLeft;
+        const auto part = [rightToLeft](const QString& p) {
+            return rightToLeft ? QChar(0x2068) + p + QChar(0x2069) : p;
+        };
+        return T::InstructionKeys.tr().arg(part(name1), part(QStringLiteral("Y")), part(name2),
+                                           part(QStringLiteral("M")));
+    }
+
     Shown& add(std::string where, const QString& source, const QString& text, Fit fit = Fit::None,
                QWidget* widget = nullptr)
     {
@@ -440,8 +455,7 @@ protected:
             T::InstructionKeys.english().arg(w->Label1->caption(), QStringLiteral("Y"), w->Label2->caption(),
                                              QStringLiteral("M")),
             initialKeys, Fit::Memo, w->edInstructions2);
-        EXPECT_EQ(initialKeys, T::InstructionKeys.tr().arg(w->Label1->caption(), QStringLiteral("Y"),
-                                                           w->Label2->caption(), QStringLiteral("M")));
+        EXPECT_EQ(initialKeys, promisedKeysLine(w->Label1->caption(), w->Label2->caption()));
         if (names_ == Names::Long) {
             w->edPlayer1->setText(LongName1);
             w->edPlayer2->setText(LongName2);
@@ -457,9 +471,7 @@ protected:
             T::InstructionKeys.english().arg(defaults ? T::Player1Name.english() : LongName1, QStringLiteral("Y"),
                                              defaults ? T::Player2Name.english() : LongName2, QStringLiteral("M")),
             w->edInstructions2->lines().value(0), Fit::Memo, w->edInstructions2);
-        EXPECT_EQ(w->edInstructions2->lines().value(0),
-                  T::InstructionKeys.tr().arg(w->edPlayer1->text(), QStringLiteral("Y"), w->edPlayer2->text(),
-                                              QStringLiteral("M")));
+        EXPECT_EQ(w->edInstructions2->lines().value(0), promisedKeysLine(w->edPlayer1->text(), w->edPlayer2->text()));
 
         const struct {
             int col;
