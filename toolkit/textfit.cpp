@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
 #include <QStyle>
 #include <QTextLayout>
@@ -133,13 +135,34 @@ int leadingOverhang(const QFont& font, const QString& text)
     return int(std::ceil(overhang));
 }
 
-// How far accents of the first line rise above the line's top (a háček
-// over a capital in some faces), which a box aligned to its top cuts.
-int topOverhang(const QFont& font, const QString& text)
+// How far the ink of the first line rises above the line's top (a háček
+// over a capital in some faces, the vowel signs over a Devanagari line),
+// which a box aligned to its top cuts. Measured glyph by glyph on the line
+// as the control lays it out: a script the font lacks comes from a fallback
+// face, whose own ascent sets the line's and whose marks may reach above
+// it, none of which the first font's metrics know. A glyph is drawn from
+// its baseline rounded to a whole pixel, its ink up to its box's top.
+int topOverhang(const QFont& font, const QString& text, const QPaintDevice* device)
 {
-    const QFontMetricsF metrics(font);
     const QString first = text.section(QLatin1Char('\n'), 0, 0);
-    return first.isEmpty() ? 0 : std::max(0, int(std::ceil(-metrics.tightBoundingRect(first).top() - metrics.ascent())));
+    if (first.isEmpty())
+        return 0;
+    QTextLayout layout(first, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    int rise = 0;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF ink = face.boundingRect(glyphs[i]);
+            if (!ink.isEmpty())
+                rise = std::max(rise, int(std::ceil(-ink.top())) - qRound(positions[i].y() - line.y()));
+        }
+    }
+    return rise;
 }
 
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment)
@@ -163,7 +186,7 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     // some faces) is cut by the leading edge of a box aligned to it.
     const int overhang = side == GrowSide::Trailing && !text.isEmpty() ? leadingOverhang(control->font(), text) : 0;
     const int above = verticalSide(alignment) == GrowSide::Trailing && !text.isEmpty()
-        ? topOverhang(control->font(), text)
+        ? topOverhang(control->font(), text, control)
         : 0;
     if (needed <= named.width() && neededHeight <= named.height() && overhang == 0 && above == 0) {
         control->setGeometry(QStyle::visualRect(direction, area, named));

@@ -97,20 +97,26 @@ struct PlaceCase {
     Reach reach;
     bool showsWhole;
     bool smaller;
+    // Whether its box must rise above the named one for ink over the line.
+    bool rises = false;
 };
 
 constexpr int Px = 17;
 const QString Short = QStringLiteral("Name");
 const QString Longer = QStringLiteral("A somewhat longer name");
 const QString TooLong = QStringLiteral("A name far too long for any room at all, whatever its size");
+// Devanagari vowel signs rise above the line of the fallback face that
+// draws them, higher than the interface face's own accents reach.
+const QString Rising = QStringLiteral("5 सेकंड");
+const QString RisingTwoLines = QStringLiteral("वे कुंजियाँ चुनो, जिन्हें\nदबाकर खिलाड़ी बताएँगे");
 
 } // namespace
 
 class TextPlace : public testing::TestWithParam<PlaceCase> {};
 
 // Catches a label or static text that moves although its text fits, cuts a
-// text it has room for, covers the field beside it, or is measured in a font
-// it is not shown in.
+// text it has room for (also ink rising above its top), covers the field
+// beside it, or is measured in a font it is not shown in.
 TEST_P(TextPlace, GrowsIntoFreeRoomOnly)
 {
     const PlaceCase& c = GetParam();
@@ -148,11 +154,18 @@ TEST_P(TextPlace, GrowsIntoFreeRoomOnly)
     const int farEdge = fieldTrails ? box.right() + 1 : box.left();
     const int fieldEdge = fieldTrails ? c.field.left() : c.field.right() + 1;
     EXPECT_EQ(fieldTrails ? box.left() : box.right(), fieldTrails ? c.named.left() : c.named.right());
-    EXPECT_EQ(box.top(), c.named.top());
-    EXPECT_EQ(box.height(), c.named.height());
+    // Room above is taken for ink only; the text itself starts where named.
+    if (c.rises) {
+        EXPECT_LT(box.top(), c.named.top());
+    } else {
+        EXPECT_EQ(box.top(), c.named.top());
+    }
+    EXPECT_EQ(box.top() + text->contentsRect().top(), c.named.top());
+    EXPECT_EQ(box.bottom(), c.named.bottom());
     switch (c.reach) {
     case Reach::Named:
-        EXPECT_EQ(box, c.named);
+        EXPECT_EQ(box.left(), c.named.left());
+        EXPECT_EQ(box.right(), c.named.right());
         break;
     case Reach::Beyond:
         EXPECT_GT(box.width(), c.named.width());
@@ -185,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, TextPlace, testing::Values(
     PlaceCase{"MeasuredWhenShown", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer, {10, 10, 60, 23},
               {300, 6, 50, 31}, true, Reach::Beyond, true, false},
     PlaceCase{"StaticTextGrowsToo", Kind::StaticText, Qt::AlignLeft | Qt::AlignTop, Longer, {10, 10, 60, 23},
-              {300, 6, 50, 31}, false, Reach::Beyond, true, false}),
+              {300, 6, 50, 31}, false, Reach::Beyond, true, false},
+    PlaceCase{"InkRisesAboveTheLine", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Rising, {10, 10, 80, 23},
+              {200, 6, 50, 31}, false, Reach::Named, true, false, true},
+    PlaceCase{"FirstOfTwoLinesRisesAboveTheLine", Kind::StaticText, Qt::AlignLeft | Qt::AlignTop, RisingTwoLines,
+              {10, 10, 260, 60}, {300, 6, 50, 31}, false, Reach::Named, true, false, true}),
     CaseName());
 
 // Catches a box grown further than its text needs, where it would take room

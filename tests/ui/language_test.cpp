@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, Choice, testing::Values(
     ChoiceCase{"it_CH", QLocale(QStringLiteral("it_CH")).uiLanguages(), QStringLiteral("it")},
     ChoiceCase{"pl_PL", QLocale(QStringLiteral("pl_PL")).uiLanguages(), QStringLiteral("pl")},
     ChoiceCase{"cs_CZ", QLocale(QStringLiteral("cs_CZ")).uiLanguages(), QStringLiteral("cs")},
+    ChoiceCase{"zh_CN", QLocale(QStringLiteral("zh_CN")).uiLanguages(), QStringLiteral("zh_CN")},
+    ChoiceCase{"ChinaWithScript", {QStringLiteral("zh-Hans-CN")}, QStringLiteral("zh_CN")},
+    ChoiceCase{"ChinaAsLanguageVariable", {QStringLiteral("zh_CN.UTF-8")}, QStringLiteral("zh_CN")},
+    // Singapore writes Simplified Chinese and has no catalogue of its own.
+    ChoiceCase{"zh_SG", QLocale(QStringLiteral("zh_SG")).uiLanguages(), QStringLiteral("zh_CN")},
     ChoiceCase{"sv_SE", QLocale(QStringLiteral("sv_SE")).uiLanguages(), QString()},
     ChoiceCase{"C", QLocale::c().uiLanguages(), QString()},
     ChoiceCase{"CName", {QStringLiteral("C")}, QString()},
