@@ -1,5 +1,6 @@
 // The instruction line when names and the sentence are written in different
 // directions.
+#include "catalogue_direction.h"
 #include "windows_fixture.h"
 
 #include "ui/language.h"
@@ -29,16 +30,6 @@ const QString Ahmad = QString::fromUtf8("أحمد");
 const QString Sara = QString::fromUtf8("سارة");
 const QString Dana = QString::fromUtf8("דנה");
 const QString TestCatalogue = QStringLiteral("test");
-
-bool catalogueSaysRightToLeft(const QString& lang)
-{
-    QFile file(QStringLiteral(QUORBIX_TS_DIR "/quorbix2_%1.ts").arg(lang));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    static const QRegularExpression message(
-        QStringLiteral("<source>QT_LAYOUT_DIRECTION</source>\\s*<translation>([A-Z]+)</translation>"));
-    return message.match(QString::fromUtf8(file.readAll())).captured(1) == QLatin1String("RTL");
-}
 
 std::vector<BidiCase> cases()
 {

@@ -1,5 +1,6 @@
 // Windows under a right-to-left layout direction: Qt's -reverse, a catalogue
 // that says so, and each language the program speaks.
+#include "catalogue_direction.h"
 #include "support/casename.h"
 #include "support/createwindows.h"
 #include "toolkit/messagebox.h"
@@ -36,17 +37,6 @@ struct DirectionCase {
     QString lang;     // for Source::Language
     bool afterBuilding; // direction changed once the windows exist
 };
-
-// What a language's catalogue says about its direction, read from its source.
-bool catalogueSaysRightToLeft(const QString& lang)
-{
-    QFile file(QStringLiteral(QUORBIX_TS_DIR "/quorbix2_%1.ts").arg(lang));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    static const QRegularExpression message(
-        QStringLiteral("<source>QT_LAYOUT_DIRECTION</source>\\s*<translation>([A-Z]+)</translation>"));
-    return message.match(QString::fromUtf8(file.readAll())).captured(1) == QLatin1String("RTL");
-}
 
 std::vector<DirectionCase> cases()
 {
