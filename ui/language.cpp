@@ -92,12 +92,11 @@ bool use(const QString& lang)
     }
     removeInstalled();
     Installed& state = installed();
-    QCoreApplication::installTranslator(own);
-    state.own = own;
-    state.lang = lang;
 
     // Qt's own catalogue is a separate package; without it the buttons Qt
-    // draws stay English, which is no reason to give up the rest.
+    // draws stay English, which is no reason to give up the rest. Ours is
+    // installed after it, so that it is asked first where both name a text
+    // (the message boxes' OK), and the windows say it one way throughout.
     auto qt = new QTranslator(app);
     if (qt->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -106,6 +105,9 @@ bool use(const QString& lang)
     } else {
         delete qt;
     }
+    QCoreApplication::installTranslator(own);
+    state.own = own;
+    state.lang = lang;
     return true;
 }
 

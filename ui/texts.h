@@ -39,6 +39,12 @@ namespace direction {
 inline constexpr Text Layout{"QGuiApplication", QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION")};
 } // namespace direction
 
+// The message boxes' button, which Qt draws and names from its own
+// catalogue; a language Qt has no catalogue for would show it in English.
+namespace messagebox {
+inline constexpr Text Ok{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")};
+} // namespace messagebox
+
 // The main window.
 namespace quorbix2 {
 inline constexpr char Context[] = "TfQuorbix2";

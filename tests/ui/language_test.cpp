@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -715,6 +717,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, Fitting, testing::ValuesIn(fitCases()), fitC
 // Catches a translation that breaks what the English text promises: the four
 // placeholders of the instruction line, the About box's empty line, the help
 // text's headings with their underlines.
+// Catches the message boxes' button left in English where Qt has no
+// catalogue of its own for the language (Hindi, Greek): it must read as the
+// keys dialog's OK does.
+TEST_P(Translated, MessageBoxButtonIsInTheLanguage)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
+    const QString button = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(button.toStdString(), texts::keys::Ok.tr().toStdString());
+}
+
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
 {
     const QString keys = T::InstructionKeys.tr();
