@@ -13,7 +13,7 @@ XKeyboard::XKeyboard()
 {
     connection_->display = XOpenDisplay(nullptr);
     if (!connection_->display) {
-        problem_ = "no X display: run under tests/keyboard/run-under-xvfb";
+        problem_ = "no X display: run under tests/desktop/x11-session";
         return;
     }
     int event = 0, error = 0, major = 0, minor = 0;
