@@ -1,5 +1,6 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/mirror.h"
 
 #include <QAccessible>
@@ -28,6 +29,17 @@ public:
         if (t == QAccessible::Value)
             return shape()->accessibleValue();
         return QAccessibleWidget::text(t);
+    }
+
+    // A shape without a name is decoration, such as the frame the disc
+    // moves in: a reader that finds it has nothing to say but "image", so
+    // while one runs it is kept out of the reader's way, as if not shown.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (shape()->accessibleName().isEmpty() && assistiveTechnologyActive())
+            s.invisible = true;
+        return s;
     }
 
     // The AT-SPI bridge reads values, and passes value changes on, only

@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -300,6 +301,82 @@ TEST_F(ScreenReader, ScoreCellsReadWithoutPadding)
     EXPECT_EQ(table->columnDescription(2), "Player2");
     EXPECT_EQ(table->rowDescription(3), "Score");
 }
+
+struct ReadAs {
+    const char* name;
+    bool reader;
+    QWidget* (*control)(TfQuorbix2*);
+    QAccessible::Role role;
+    bool editable;
+    bool readOnly;
+    bool outOfTheWay; // reported as not shown, though it is on screen
+    QStringList actions;
+};
+
+void PrintTo(const ReadAs& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class RolesAndStates : public ScreenReader, public testing::WithParamInterface<ReadAs> {};
+
+// Catches a field the game writes that a reader calls "editable", a field
+// the player types in that it calls read-only, a frame of decoration a
+// reader stops at without a name, or a change of these without a reader.
+TEST_P(RolesAndStates, AsAReaderIsTold)
+{
+    const ReadAs& r = GetParam();
+    if (r.reader)
+        readerStarts();
+    w->btStart->click();
+    ticks(1);
+    QWidget* control = r.control(w);
+    ASSERT_TRUE(control->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), r.role);
+    EXPECT_EQ(bool(iface->state().editable), r.editable);
+    EXPECT_EQ(bool(iface->state().readOnly), r.readOnly);
+    EXPECT_EQ(bool(iface->state().invisible), r.outOfTheWay);
+    // Qt's bridge to the reader offers the listed actions, and to step any
+    // value up and down.
+    QStringList actions = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    if (iface->valueInterface())
+        actions << QAccessibleActionInterface::increaseAction() << QAccessibleActionInterface::decreaseAction();
+    EXPECT_EQ(actions.join(QLatin1Char(',')).toStdString(), r.actions.join(QLatin1Char(',')).toStdString());
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr) << "a reader reads a field's text through this";
+        EXPECT_EQ(text->text(0, text->characterCount()), field->text());
+        EXPECT_EQ(iface->text(QAccessible::Value), field->text());
+        EXPECT_EQ(iface->editableTextInterface() != nullptr, !r.readOnly) << "editing offered";
+    }
+}
+
+namespace {
+
+QWidget* divider(TfQuorbix2* w) { return w->edDivider; }
+QWidget* operationNumber(TfQuorbix2* w) { return w->edNumber; }
+QWidget* playerName(TfQuorbix2* w) { return w->edPlayer1; }
+QWidget* frame(TfQuorbix2* w) { return w->Shape1; }
+
+const QString focus = QAccessibleActionInterface::setFocusAction();
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Table, RolesAndStates, testing::Values(
+    ReadAs{"DividerWithReader", true, divider, QAccessible::EditableText, false, true, false,
+           {focus}},
+    ReadAs{"DividerWithoutReader", false, divider, QAccessible::EditableText, true, true,
+           false, {focus}},
+    ReadAs{"OperationNumberWithReader", true, operationNumber, QAccessible::EditableText, false,
+           true, false, {}},
+    ReadAs{"PlayerNameWithReader", true, playerName, QAccessible::EditableText, true, false,
+           false, {focus}},
+    ReadAs{"FrameWithReader", true, frame, QAccessible::Graphic, false, false, true, {}},
+    ReadAs{"FrameWithoutReader", false, frame, QAccessible::Graphic, false, false, false,
+           {}}),
+    [](const testing::TestParamInfo<ReadAs>& p) { return std::string(p.param.name); });
 
 // Catches a toggle whose off state a reader can't hear: while one runs,
 // every item with a mark is checkable, checked or not.
