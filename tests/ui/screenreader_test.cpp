@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStringList>
 
 #include <cctype>
@@ -504,6 +507,91 @@ TEST_F(ScreenReader, HelpTextReachableAndEscapeCloses)
         if (fHelp->isFormVisible())
             w->mHelpHelp->click();
     }
+}
+
+struct HelpLine {
+    const char* name;
+    bool reader;
+    int block;             // paragraph of the help text, from 0
+    const char* expected;  // the first line of it, as a reader gets it
+};
+
+void PrintTo(const HelpLine& h, std::ostream* out)
+{
+    *out << h.name;
+}
+
+class HelpLines : public ScreenReader, public testing::WithParamInterface<HelpLine> {
+protected:
+    QAccessibleTextInterface* helpText()
+    {
+        w->mHelpHelp->click();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(fHelp->Memo1);
+        return iface ? iface->textInterface() : nullptr;
+    }
+};
+
+// Catches a heading's underline read out sign by sign ("16 dash
+// characters") while a reader runs, or a text changed for one without it.
+TEST_P(HelpLines, UnderlinesReadAsBlanks)
+{
+    if (GetParam().reader)
+        readerStarts();
+    QAccessibleTextInterface* text = helpText();
+    ASSERT_NE(text, nullptr);
+    const QTextBlock block = fHelp->Memo1->document()->findBlockByNumber(GetParam().block);
+    ASSERT_TRUE(block.isValid());
+    int start = -1;
+    int end = -1;
+    const QString line = text->textAtOffset(block.position(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line.toStdString(), GetParam().expected);
+    EXPECT_EQ(start, block.position()) << "offsets as on screen";
+    EXPECT_EQ(end - start, block.length() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpLines, testing::Values(
+    HelpLine{"DoubleUnderlineWithReader", true, 5, "                "},
+    HelpLine{"DoubleUnderlineWithoutReader", false, 5, "================"},
+    HelpLine{"SingleUnderlineWithReader", true, 8, "           "},
+    HelpLine{"SingleUnderlineWithoutReader", false, 8, "-----------"},
+    HelpLine{"HeadingWithReader", true, 4, "Menu item \"Game\""},
+    HelpLine{"HeadingWithoutReader", false, 4, "Menu item \"Game\""}),
+    [](const testing::TestParamInfo<HelpLine>& p) { return std::string(p.param.name); });
+
+// Catches a help text that a reader's caret reads a paragraph at a time
+// instead of line by line as the screen wraps it, or whose characters it
+// places on the wrong line of the screen (Qt's own puts every paragraph's
+// at the top), so that a review of the screen mixes paragraphs.
+TEST_F(HelpLines, ReadLineByLineWhereTheyStand)
+{
+    readerStarts();
+    QAccessibleTextInterface* text = helpText();
+    ASSERT_NE(text, nullptr);
+    const QTextDocument* document = fHelp->Memo1->document();
+    const QTextBlock first = document->findBlockByNumber(0);
+    int start = -1;
+    int end = -1;
+    const QString line1 = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    ASSERT_GT(first.layout()->lineCount(), 2) << "the first paragraph wraps";
+    const QTextLine wrapped = first.layout()->lineAt(0);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(line1.trimmed(), first.text().left(wrapped.textLength()).trimmed());
+    const QString line2 = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, first.layout()->lineAt(1).textStart());
+    EXPECT_EQ(first.text().mid(start, end - start), line2);
+    int beforeStart = -1;
+    int beforeEnd = -1;
+    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &beforeStart, &beforeEnd), line1);
+
+    // Each paragraph's first character lies below the one before.
+    int top = -1;
+    for (QTextBlock b = first; b.isValid() && b.blockNumber() < 6; b = b.next()) {
+        const QRect r = text->characterRect(b.position());
+        EXPECT_GT(r.top(), top) << "paragraph " << b.blockNumber();
+        top = r.top();
+    }
+    const QRect firstRect = text->characterRect(0);
+    EXPECT_EQ(text->offsetAtPoint(firstRect.center()), 0);
 }
 
 struct MenuKey {
