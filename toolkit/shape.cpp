@@ -51,6 +51,9 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // Qt's bridge to the reader offers to step every value up and down,
+    // whatever the interface lists; the disc's number can't be changed
+    // from outside, so those do nothing.
     QVariant currentValue() const override { return shape()->accessibleValue(); }
     void setCurrentValue(const QVariant&) override {} // shown, never edited
     QVariant maximumValue() const override { return {}; }
