@@ -19,6 +19,10 @@ public:
     Memo(QWidget* parent, const QString& name);
 
     void setBounds(int left, int top, int width, int height);
+    // The text underlines its headings with a line of '=' or '-' signs,
+    // which a screen reader is not to read out sign by sign. Before the
+    // memo is first shown.
+    void setUnderlinedHeadings();
     void setFontHeight(int pixels, bool bold = false);
     void setTabStop(bool tabStop);
     // The text keeps the palette's colour only where it is readable on this one.

@@ -1,5 +1,6 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/mirror.h"
 
 #include <QAccessible>
@@ -30,6 +31,17 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // A shape without a name is decoration, such as the frame the disc
+    // moves in: a reader that finds it has nothing to say but "image", so
+    // while one runs it is kept out of the reader's way, as if not shown.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (shape()->accessibleName().isEmpty() && assistiveTechnologyActive())
+            s.invisible = true;
+        return s;
+    }
+
     // The AT-SPI bridge reads values, and passes value changes on, only
     // through this interface; a decorative shape without a name has none.
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -39,6 +51,9 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // Qt's bridge to the reader offers to step every value up and down,
+    // whatever the interface lists; the disc's number can't be changed
+    // from outside, so those do nothing.
     QVariant currentValue() const override { return shape()->accessibleValue(); }
     void setCurrentValue(const QVariant&) override {} // shown, never edited
     QVariant maximumValue() const override { return {}; }

@@ -21,6 +21,7 @@ TfHelp::TfHelp()
     // Text before font: a font change on the empty memo would lay out its
     // one line at once and load the face at start-up; with the text in
     // place, layout waits until the window is first painted.
+    Memo1->setUnderlinedHeadings();
     Memo1->setLines(helpText());
     Memo1->setFont(tk::fixedPitchFont(QLatin1String(tk::ConsoleFace), 15));
     Memo1->setReadOnly(true);

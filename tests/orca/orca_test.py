@@ -264,6 +264,8 @@ LANGUAGES = {
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
         "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
         "time5": "Max. time: 5 sec",
+        "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
+        "heading": 'Menu item "Game"',
     },
     "de": {
         "LANG": "de_DE.UTF-8",
@@ -275,6 +277,8 @@ LANGUAGES = {
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
+        "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
+        "heading": "Menü „Spiel“",
     },
 }
 
@@ -413,6 +417,45 @@ def run(s, game, L):
     said("player 1's key field", L["key1"])
     key("Escape")
     said("the main window again", L["caption"])
+
+    # The help, the first item of the third menu; Tab goes on from its
+    # Close button to the text. The caret goes down line by line to the
+    # first heading: the line under it is passed over in silence, not read
+    # as its signs counted ("16 equals characters"). The focus comes back
+    # to the start button only after the window: a menu opened before
+    # would close again.
+    said("the start button again", L["restart"])
+    key("F10")
+    said("the menu bar", L["game"])
+    # From the keys item, which opens no submenu, Right goes on to the
+    # next menu, on its first item; Orca reads it once Down and Up went to
+    # About and back.
+    key("Right")
+    key("Up")
+    said("the keys item", L["keys"])
+    key("Right")
+    key("Down")
+    said("the About item", L["about"])
+    key("Up")
+    said("the help item", L["helpitem"])
+    key("Return")
+    said("the help window", L["helpcaption"])
+    key("Tab")
+    said("the help text", L["helptext"])
+    for _ in range(40):
+        key("Down")
+        line = s.wait_spoken("a line of the help text", lambda l: bool(l.strip()))
+        if L["heading"] in line:
+            break
+    else:
+        fail("the caret never reached the heading %r" % L["heading"])
+    key("Down")
+    # Handed over as the blanks it reads as, which say nothing.
+    line = s.wait_spoken("the line under the heading", lambda l: True)
+    if re.search(r"\d|=|-", line):
+        fail("Orca read the heading's underline as %r" % line)
+    key("Escape")
+    said("the main window after the help", L["caption"])
     print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
 
 

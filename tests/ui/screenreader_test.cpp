@@ -6,10 +6,14 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStringList>
 
 #include <cctype>
@@ -301,6 +305,82 @@ TEST_F(ScreenReader, ScoreCellsReadWithoutPadding)
     EXPECT_EQ(table->rowDescription(3), "Score");
 }
 
+struct ReadAs {
+    const char* name;
+    bool reader;
+    QWidget* (*control)(TfQuorbix2*);
+    QAccessible::Role role;
+    bool editable;
+    bool readOnly;
+    bool outOfTheWay; // reported as not shown, though it is on screen
+    QStringList actions;
+};
+
+void PrintTo(const ReadAs& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class RolesAndStates : public ScreenReader, public testing::WithParamInterface<ReadAs> {};
+
+// Catches a field the game writes that a reader calls "editable", a field
+// the player types in that it calls read-only, a frame of decoration a
+// reader stops at without a name, or a change of these without a reader.
+TEST_P(RolesAndStates, AsAReaderIsTold)
+{
+    const ReadAs& r = GetParam();
+    if (r.reader)
+        readerStarts();
+    w->btStart->click();
+    ticks(1);
+    QWidget* control = r.control(w);
+    ASSERT_TRUE(control->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), r.role);
+    EXPECT_EQ(bool(iface->state().editable), r.editable);
+    EXPECT_EQ(bool(iface->state().readOnly), r.readOnly);
+    EXPECT_EQ(bool(iface->state().invisible), r.outOfTheWay);
+    // Qt's bridge to the reader offers the listed actions, and to step any
+    // value up and down.
+    QStringList actions = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    if (iface->valueInterface())
+        actions << QAccessibleActionInterface::increaseAction() << QAccessibleActionInterface::decreaseAction();
+    EXPECT_EQ(actions.join(QLatin1Char(',')).toStdString(), r.actions.join(QLatin1Char(',')).toStdString());
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr) << "a reader reads a field's text through this";
+        EXPECT_EQ(text->text(0, text->characterCount()), field->text());
+        EXPECT_EQ(iface->text(QAccessible::Value), field->text());
+        EXPECT_EQ(iface->editableTextInterface() != nullptr, !r.readOnly) << "editing offered";
+    }
+}
+
+namespace {
+
+QWidget* divider(TfQuorbix2* w) { return w->edDivider; }
+QWidget* operationNumber(TfQuorbix2* w) { return w->edNumber; }
+QWidget* playerName(TfQuorbix2* w) { return w->edPlayer1; }
+QWidget* frame(TfQuorbix2* w) { return w->Shape1; }
+
+const QString focus = QAccessibleActionInterface::setFocusAction();
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Table, RolesAndStates, testing::Values(
+    ReadAs{"DividerWithReader", true, divider, QAccessible::EditableText, false, true, false,
+           {focus}},
+    ReadAs{"DividerWithoutReader", false, divider, QAccessible::EditableText, true, true,
+           false, {focus}},
+    ReadAs{"OperationNumberWithReader", true, operationNumber, QAccessible::EditableText, false,
+           true, false, {}},
+    ReadAs{"PlayerNameWithReader", true, playerName, QAccessible::EditableText, true, false,
+           false, {focus}},
+    ReadAs{"FrameWithReader", true, frame, QAccessible::Graphic, false, false, true, {}},
+    ReadAs{"FrameWithoutReader", false, frame, QAccessible::Graphic, false, false, false,
+           {}}),
+    [](const testing::TestParamInfo<ReadAs>& p) { return std::string(p.param.name); });
+
 // Catches a toggle whose off state a reader can't hear: while one runs,
 // every item with a mark is checkable, checked or not.
 TEST_F(ScreenReader, MenuMarksReportedCheckedOrNot)
@@ -427,6 +507,91 @@ TEST_F(ScreenReader, HelpTextReachableAndEscapeCloses)
         if (fHelp->isFormVisible())
             w->mHelpHelp->click();
     }
+}
+
+struct HelpLine {
+    const char* name;
+    bool reader;
+    int block;             // paragraph of the help text, from 0
+    const char* expected;  // the first line of it, as a reader gets it
+};
+
+void PrintTo(const HelpLine& h, std::ostream* out)
+{
+    *out << h.name;
+}
+
+class HelpLines : public ScreenReader, public testing::WithParamInterface<HelpLine> {
+protected:
+    QAccessibleTextInterface* helpText()
+    {
+        w->mHelpHelp->click();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(fHelp->Memo1);
+        return iface ? iface->textInterface() : nullptr;
+    }
+};
+
+// Catches a heading's underline read out sign by sign ("16 dash
+// characters") while a reader runs, or a text changed for one without it.
+TEST_P(HelpLines, UnderlinesReadAsBlanks)
+{
+    if (GetParam().reader)
+        readerStarts();
+    QAccessibleTextInterface* text = helpText();
+    ASSERT_NE(text, nullptr);
+    const QTextBlock block = fHelp->Memo1->document()->findBlockByNumber(GetParam().block);
+    ASSERT_TRUE(block.isValid());
+    int start = -1;
+    int end = -1;
+    const QString line = text->textAtOffset(block.position(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line.toStdString(), GetParam().expected);
+    EXPECT_EQ(start, block.position()) << "offsets as on screen";
+    EXPECT_EQ(end - start, block.length() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpLines, testing::Values(
+    HelpLine{"DoubleUnderlineWithReader", true, 5, "                "},
+    HelpLine{"DoubleUnderlineWithoutReader", false, 5, "================"},
+    HelpLine{"SingleUnderlineWithReader", true, 8, "           "},
+    HelpLine{"SingleUnderlineWithoutReader", false, 8, "-----------"},
+    HelpLine{"HeadingWithReader", true, 4, "Menu item \"Game\""},
+    HelpLine{"HeadingWithoutReader", false, 4, "Menu item \"Game\""}),
+    [](const testing::TestParamInfo<HelpLine>& p) { return std::string(p.param.name); });
+
+// Catches a help text that a reader's caret reads a paragraph at a time
+// instead of line by line as the screen wraps it, or whose characters it
+// places on the wrong line of the screen (Qt's own puts every paragraph's
+// at the top), so that a review of the screen mixes paragraphs.
+TEST_F(HelpLines, ReadLineByLineWhereTheyStand)
+{
+    readerStarts();
+    QAccessibleTextInterface* text = helpText();
+    ASSERT_NE(text, nullptr);
+    const QTextDocument* document = fHelp->Memo1->document();
+    const QTextBlock first = document->findBlockByNumber(0);
+    int start = -1;
+    int end = -1;
+    const QString line1 = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    ASSERT_GT(first.layout()->lineCount(), 2) << "the first paragraph wraps";
+    const QTextLine wrapped = first.layout()->lineAt(0);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(line1.trimmed(), first.text().left(wrapped.textLength()).trimmed());
+    const QString line2 = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, first.layout()->lineAt(1).textStart());
+    EXPECT_EQ(first.text().mid(start, end - start), line2);
+    int beforeStart = -1;
+    int beforeEnd = -1;
+    EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &beforeStart, &beforeEnd), line1);
+
+    // Each paragraph's first character lies below the one before.
+    int top = -1;
+    for (QTextBlock b = first; b.isValid() && b.blockNumber() < 6; b = b.next()) {
+        const QRect r = text->characterRect(b.position());
+        EXPECT_GT(r.top(), top) << "paragraph " << b.blockNumber();
+        top = r.top();
+    }
+    const QRect firstRect = text->characterRect(0);
+    EXPECT_EQ(text->offsetAtPoint(firstRect.center()), 0);
 }
 
 struct MenuKey {
