@@ -442,6 +442,9 @@ def run(s, game, L):
     said("the help window", L["helpcaption"])
     key("Tab")
     said("the help text", L["helptext"])
+    # Orca reads the caret's line as the text gets the focus; taken here, so
+    # that every line read below answers one Down.
+    s.wait_spoken("the help's first line, with the focus", lambda l: "Quorbix2" in l)
     for _ in range(40):
         key("Down")
         line = s.wait_spoken("a line of the help text", lambda l: bool(l.strip()))
