@@ -312,8 +312,8 @@ void TfQuorbix2::buildForReaders()
 
 void TfQuorbix2::say(const QString& message)
 {
-    // Nothing is said while the window is being made.
-    if (!isVisible())
+    // Nothing is said while the window is being made, nor to nobody.
+    if (!isVisible() || !tk::assistiveTechnologyActive())
         return;
     QString text = message;
     for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it)
@@ -334,6 +334,9 @@ void TfQuorbix2::sayBeforeNextNumber(int player, const QString& message)
 
 void TfQuorbix2::sayRound()
 {
+    // Every round comes here: without a reader, nothing is worded.
+    if (!tk::assistiveTechnologyActive())
+        return;
     const QString number = QString::number(game.iNumber);
     const QString divider = QString::number(game.iDivider);
     const QString operation = QString::number(game.iOpNumber);
