@@ -37,13 +37,14 @@ install(FILES ${QUORBIX_DATA}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(QUORBIX_PACKAGE_MAINTAINER "The Quorbix2 developers <quorbix2@users.noreply.github.com>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
-configure_file(${QUORBIX_DATA}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+# The manual page and the changelog, dated and numbered as the release.
+include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
 
 # Debian wants the manual page and changelog gzipped; -n leaves out the name
 # and time stamp so that rebuilding gives the same bytes.
 find_program(QUORBIX_GZIP gzip)
 if(QUORBIX_GZIP)
-  set(docs_in ${QUORBIX_DATA}/quorbix2.6 ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+  set(docs_in ${CMAKE_CURRENT_BINARY_DIR}/quorbix2.6 ${CMAKE_CURRENT_BINARY_DIR}/changelog)
   set(docs_out)
   foreach(doc IN LISTS docs_in)
     get_filename_component(name ${doc} NAME)
@@ -57,7 +58,7 @@ if(QUORBIX_GZIP)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorbix2.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
-  install(FILES ${QUORBIX_DATA}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 
 if(BUILD_TESTING)
@@ -80,6 +81,7 @@ set(CPACK_PACKAGE_VENDOR "The Quorbix2 developers")
 set(CPACK_PACKAGE_CONTACT "${QUORBIX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORBIX_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # CPack puts the summary above this as the Debian synopsis line; the lines
 # are kept short because dpkg and apt show them as they are.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
