@@ -1,6 +1,6 @@
 #include "ui/startup.h"
 
-#include "toolkit/application.h"
+#include "toolkit/controls/application.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/language.h"

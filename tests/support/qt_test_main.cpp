@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "toolkit/controls/application.h"
 
 #include <QByteArray>
 #include <QtGlobal>
