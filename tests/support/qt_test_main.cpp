@@ -1,3 +1,4 @@
+#include "toolkit/accessible/factory.h"
 #include "toolkit/controls/application.h"
 
 #include <QByteArray>
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     tk::Application app(argc, argv);
+    // As the program does, for the controls the tests make on their own.
+    tk::installAccessibleInterfaces();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "toolkit/accessible/menuaccessible.h"
 
+#include "toolkit/accessible/interfaces.h"
 #include "toolkit/controls/menuitem.h"
 #include "toolkit/desktop/accessibility.h"
 
@@ -106,9 +107,11 @@ private:
     QPointer<const MenuItem> item_;
 };
 
-QAccessibleInterface* readableItemFactory(const QString& className, QObject* object)
+} // namespace
+
+QAccessibleInterface* menuItemAccessible(const QString& className, QObject* object)
 {
-    if (className != QLatin1String("QAction") || !assistiveTechnologyActive())
+    if (className != QLatin1String("QAction") || uncheckedName().isEmpty() || !assistiveTechnologyActive())
         return nullptr;
     auto* action = static_cast<QAction*>(object);
     auto* item = qobject_cast<MenuItem*>(action->parent());
@@ -117,16 +120,9 @@ QAccessibleInterface* readableItemFactory(const QString& className, QObject* obj
     return new ReadableItem(action, item);
 }
 
-} // namespace
-
 void describeMenuItemsForReaders(const QString& uncheckedNameTemplate)
 {
     uncheckedName() = uncheckedNameTemplate;
-    static const bool installed = [] {
-        QAccessible::installFactory(readableItemFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace tk

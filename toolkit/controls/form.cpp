@@ -8,8 +8,6 @@
 #include "toolkit/desktop/mirror.h"
 #include "toolkit/desktop/screenfit.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QActionEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -26,30 +24,6 @@ namespace tk {
 namespace {
 
 constexpr QSize defaultClientSize{320, 240};
-
-// A form is a plain QWidget to Qt, which screen readers would be told is a
-// pane ("filler"); they present a window with a title only for a frame or
-// a dialog. Asked each time, as the border can change after the first query.
-class FormAccessible : public QAccessibleWidget {
-public:
-    explicit FormAccessible(Form* form)
-        : QAccessibleWidget(form, QAccessible::Window)
-    {
-    }
-
-    QAccessible::Role role() const override
-    {
-        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
-    }
-};
-
-QAccessibleInterface* formAccessible(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(Form::staticMetaObject.className()))
-        return nullptr;
-    auto* form = qobject_cast<Form*>(object);
-    return form ? new FormAccessible(form) : nullptr;
-}
 
 // Tells its form when the set of top-level items changes, after the bar has
 // taken the change into account, so the client can move below the bar.
@@ -88,11 +62,6 @@ Form::Form(const QString& name)
     , client_(new QWidget(this))
     , clientSize_(defaultClientSize)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(formAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     client_->setObjectName(QStringLiteral("client"));
     layoutFrame();

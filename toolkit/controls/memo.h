@@ -23,6 +23,7 @@ public:
     // which a screen reader is not to read out sign by sign. Before the
     // memo is first shown.
     void setUnderlinedHeadings();
+    bool hasUnderlinedHeadings() const { return underlinedHeadings_; }
     void setFontHeight(int pixels, bool bold = false);
     void setTabStop(bool tabStop);
     // The text keeps the palette's colour only where it is readable on this one.
@@ -58,6 +59,7 @@ private:
     ScrollBars bars_ = ScrollBars::AutoVertical;
     int fontPixels_ = 0;
     bool fitting_ = false;
+    bool underlinedHeadings_ = false;
 };
 
 } // namespace tk

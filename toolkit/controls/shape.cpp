@@ -1,10 +1,8 @@
 #include "toolkit/controls/shape.h"
 
-#include "toolkit/desktop/accessibility.h"
 #include "toolkit/desktop/mirror.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPen>
 
@@ -12,74 +10,12 @@
 
 namespace tk {
 
-namespace {
-
-// Qt presents a plain widget as an anonymous client area, which a screen
-// reader skips over; a shape is a picture, and one that carries a value
-// must let it be read.
-class ShapeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ShapeAccessible(Shape* shape)
-        : QAccessibleWidget(shape, QAccessible::Graphic)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return shape()->accessibleValue();
-        return QAccessibleWidget::text(t);
-    }
-
-    // A shape without a name is decoration, such as the frame the disc
-    // moves in: a reader that finds it has nothing to say but "image", so
-    // while one runs it is kept out of the reader's way, as if not shown.
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (shape()->accessibleName().isEmpty() && assistiveTechnologyActive())
-            s.invisible = true;
-        return s;
-    }
-
-    // The AT-SPI bridge reads values, and passes value changes on, only
-    // through this interface; a decorative shape without a name has none.
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface && !shape()->accessibleName().isEmpty())
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // Qt's bridge to the reader offers to step every value up and down,
-    // whatever the interface lists; the disc's number can't be changed
-    // from outside, so those do nothing.
-    QVariant currentValue() const override { return shape()->accessibleValue(); }
-    void setCurrentValue(const QVariant&) override {} // shown, never edited
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-
-private:
-    const Shape* shape() const { return static_cast<const Shape*>(widget()); }
-};
-
-QAccessibleInterface* shapeAccessible(const QString&, QObject* object)
-{
-    auto* shape = qobject_cast<Shape*>(object);
-    return shape ? new ShapeAccessible(shape) : nullptr;
-}
-
-} // namespace
-
 Shape::Shape(QWidget* parent, const QString& name)
     : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Before any interface for a shape is asked for: Qt caches the first one.
-    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(shapeAccessible), true);
 }
 
 void Shape::setBounds(int left, int top, int width, int height)

@@ -88,13 +88,6 @@ public:
         setAccessibleName(message);
         show();
     }
-
-    static QAccessibleInterface* accessible(const QString& className, QObject* object)
-    {
-        if (className == QLatin1String("tk::Announcer") && object && object->isWidgetType())
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-        return nullptr;
-    }
 };
 
 std::function<void(const QString&)>& announcementHook()
@@ -131,16 +124,18 @@ void announce(QWidget* window, const QString& message)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
-    static const bool factory = [] {
-        QAccessible::installFactory(&Announcer::accessible);
-        return true;
-    }();
-    Q_UNUSED(factory);
     auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
         announcer = new Announcer(window);
     announcer->say(message);
 #endif
+}
+
+QAccessibleInterface* announcerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
 }
 
 void setAnnouncementHook(std::function<void(const QString& message)> hook)

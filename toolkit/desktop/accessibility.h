@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAccessibleInterface;
 class QObject;
 class QWidget;
 
@@ -21,6 +22,11 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
 // Has the reader speak message at once, without moving the focus. Does
 // nothing while no assistive technology is active.
 void announce(QWidget* window, const QString& message);
+
+// What a reader is told the messages' carrier is: a notification, which it
+// speaks as it appears. In the shape of a Qt accessibility factory, for the
+// one that the program installs; null for anything else.
+QAccessibleInterface* announcerAccessible(const QString& className, QObject* object);
 
 // A seam for tests, inert unless one sets it: sees every message that
 // announce() hands to the reader, as it goes out (an empty function unsets it).
