@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Plays a short game through Debian's real Orca and checks what it said.
 
-The run gets a home, runtime and configuration folders of its own, a private
-D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
+The run gets a process, mount and network namespace of its own, so that Orca
+sees no other Orca of the same user (it refuses to start next to one) and
+the X server finds no other display (its /tmp is private), and every process
+of the run ends with it. Inside, it has a home, runtime and configuration
+folders of its own, a private D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
 window manager the focus is lost after a message box and Orca goes silent),
 speech-dispatcher with an output module that appends every text it is asked
 to speak to a file, and Orca itself, unchanged. The game is driven by keys;
@@ -43,9 +46,10 @@ AudioOutputMethod "libao"
 
 # sd_generic runs this through the shell for every text, with $DATA's single
 # quotes escaped for a single-quoted word; the configuration's own quotes
-# must be escaped, as the file format takes them as its own.
+# must be escaped, as the file format takes them as its own. Each line starts
+# with the moment the text reached speech, in seconds since the epoch.
 MODULE_CONF = """\
-GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
+GenericExecuteSynth "echo $(date +%s.%N) \\'$DATA\\' >> {log}"
 AddVoice "en" "MALE1" "en"
 AddVoice "de" "MALE1" "de"
 GenericLanguage "en" "en" "utf-8"
@@ -53,13 +57,28 @@ GenericLanguage "de" "de" "utf-8"
 """
 
 
-def outer(argv):
-    """Sets up the folders and re-runs this script inside a private bus."""
-    for tool in ("dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
+def isolated(argv):
+    """Re-runs this script in namespaces of its own: its processes see only
+    each other, its /tmp and its abstract sockets are its own."""
+    for tool in ("unshare", "mount", "dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
         if shutil.which(tool) is None:
             fail(tool + " is not installed (scripts/setup installs it)")
     if not os.access(argv[0], os.X_OK):
         fail("no game at " + argv[0])
+    # A user other than root maps itself to root in a user namespace of its
+    # own, where it may make the others.
+    as_user = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
+    env = dict(os.environ, QUORBIX_ORCA_STAGE="private")
+    result = subprocess.run(["unshare"] + as_user + ["--pid", "--fork", "--mount-proc", "--mount", "--net", "--",
+                                                     sys.executable, os.path.abspath(__file__)]
+                            + [os.path.abspath(argv[0])] + argv[1:], env=env)
+    return result.returncode
+
+
+def outer(argv):
+    """Sets up the folders and re-runs this script inside a private bus."""
+    # The namespace's /tmp is its own: no other X server's sockets or locks.
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
     try:
         env = dict(os.environ)
@@ -73,7 +92,7 @@ def outer(argv):
             "XDG_CACHE_HOME": os.path.join(home, "cache"),
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "0",
-            "QUORBIX_ORCA_INNER": "1",
+            "QUORBIX_ORCA_STAGE": "inner",
         })
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("DISPLAY", None)
@@ -150,18 +169,28 @@ class Session:
         os.close(r)
         os.environ["DISPLAY"] = ":" + display.decode().strip()
 
-    def spoken(self):
-        """One line for each text Orca spoke: Orca hands the sentences of a
-        text over one by one, each after the first starting with one blank."""
+    def timed(self):
+        """(moment, text) for each text Orca spoke: Orca hands the sentences
+        of a text over one by one, each after the first starting with one
+        blank; the text's moment is its first sentence's."""
         lines = []
         with open(self.log, encoding="utf-8", errors="replace") as f:
             for line in f:
                 line = line.rstrip("\n")
-                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1].endswith("."):
-                    lines[-1] += line
+                stamp, _, line = line.partition(" ")
+                try:
+                    moment = float(stamp)
+                except ValueError:
+                    continue  # a line still being written
+                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1][1].endswith("."):
+                    lines[-1] = (lines[-1][0], lines[-1][1] + line)
                 else:
-                    lines.append(line)
+                    lines.append((moment, line))
         return lines
+
+    def spoken(self):
+        """One line for each text Orca spoke."""
+        return [text for _, text in self.timed()]
 
     def wait_spoken(self, what, matches, extra=None, seconds=WAIT):
         """Waits until a line after the last one taken matches; returns it."""
@@ -465,6 +494,9 @@ def run(s, game, L):
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
         fail("usage: orca_test.py GAME en|de")
-    if not os.environ.get("QUORBIX_ORCA_INNER"):
+    stage = os.environ.get("QUORBIX_ORCA_STAGE")
+    if stage is None:
+        sys.exit(isolated(sys.argv[1:]))
+    if stage == "private":
         sys.exit(outer(sys.argv[1:]))
     main(sys.argv[1], sys.argv[2])
