@@ -66,12 +66,14 @@ private:
 
 // Before Qt had announcements, a notification that appears is what screen
 // readers speak without the focus moving: Orca reads one the moment it is
-// shown. It has no size, so nobody sees it.
+// shown. Inside a status bar Orca reads it without calling it a
+// notification first, a word that would take a fifth of a short message.
+// Neither has a size, so nobody sees them.
 class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget* window) : QWidget(window)
+    explicit Announcer(QWidget* statusBar) : QWidget(statusBar)
     {
         setObjectName(QStringLiteral("announcer"));
         setFocusPolicy(Qt::NoFocus);
@@ -88,14 +90,32 @@ public:
         setAccessibleName(message);
         show();
     }
+};
 
-    static QAccessibleInterface* accessible(const QString& className, QObject* object)
+class AnnouncerBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnouncerBar(QWidget* window) : QWidget(window)
     {
-        if (className == QLatin1String("tk::Announcer") && object && object->isWidgetType())
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-        return nullptr;
+        setObjectName(QStringLiteral("announcerBar"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        show();
     }
 };
+
+QAccessibleInterface* announcerAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("tk::Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String("tk::AnnouncerBar"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    return nullptr;
+}
 
 std::function<void(const QString&)>& announcementHook()
 {
@@ -132,13 +152,16 @@ void announce(QWidget* window, const QString& message)
     QAccessible::updateAccessibility(&event);
 #else
     static const bool factory = [] {
-        QAccessible::installFactory(&Announcer::accessible);
+        QAccessible::installFactory(&announcerAccessible);
         return true;
     }();
     Q_UNUSED(factory);
-    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* bar = window->findChild<AnnouncerBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new AnnouncerBar(window);
+    auto* announcer = bar->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
-        announcer = new Announcer(window);
+        announcer = new Announcer(bar);
     announcer->say(message);
 #endif
 }
