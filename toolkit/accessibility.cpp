@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
@@ -164,6 +166,41 @@ void announce(QWidget* window, const QString& message)
         announcer = new Announcer(bar);
     announcer->say(message);
 #endif
+}
+
+namespace {
+
+constexpr int ActivationPollMs = 10;
+constexpr int ActivationWaitMs = 330;
+
+void whenAWindowIsActive(QObject* context, std::function<void()> fn, int waitedMs)
+{
+    if (QApplication::activeWindow() || waitedMs >= ActivationWaitMs) {
+        fn();
+        return;
+    }
+    QTimer::singleShot(ActivationPollMs, context, [context, fn = std::move(fn), waitedMs]() mutable {
+        whenAWindowIsActive(context, std::move(fn), waitedMs + ActivationPollMs);
+    });
+}
+
+} // namespace
+
+void afterEvent(QObject* context, std::function<void()> fn)
+{
+    // Between two windows only for as long as a modal one takes to hand the
+    // activation back: a program that is not active at all (the player is
+    // in another one) waits no longer than the bound.
+    const bool betweenWindows = !QApplication::activeWindow();
+    QMetaObject::invokeMethod(
+        context,
+        [context, fn = std::move(fn), betweenWindows]() mutable {
+            if (betweenWindows)
+                whenAWindowIsActive(context, std::move(fn), 0);
+            else
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 
 void setAnnouncementHook(std::function<void(const QString& message)> hook)

@@ -22,6 +22,13 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
 // nothing while no assistive technology is active.
 void announce(QWidget* window, const QString& message);
 
+// Runs fn once the event being handled is over, for a message that should
+// follow what the reader says about it: when a modal window has just closed
+// and no window of the program is active yet, once one is (a reader speaks
+// the window it comes back to, cutting short what it was saying), or after
+// a third of a second at the latest.
+void afterEvent(QObject* context, std::function<void()> fn);
+
 // A seam for tests, inert unless one sets it: sees every message that
 // announce() hands to the reader, as it goes out (an empty function unsets it).
 void setAnnouncementHook(std::function<void(const QString& message)> hook);

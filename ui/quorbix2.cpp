@@ -15,7 +15,6 @@
 #include "ui/texts.h"
 
 #include <QColor>
-#include <QMetaObject>
 #include <QRect>
 
 #include <algorithm>
@@ -113,7 +112,7 @@ TfQuorbix2::TfQuorbix2()
     : game(*this, generator),
       speech_({[this] { return isVisible() && tk::assistiveTechnologyActive(); },
                [this](const QString& message) { tk::announce(this, message); },
-               [this](std::function<void()> fn) { QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection); }})
+               [this](std::function<void()> fn) { tk::afterEvent(this, std::move(fn)); }})
 {
     setObjectName(QStringLiteral("fQuorbix2"));
     setCaption(T::Caption.tr());

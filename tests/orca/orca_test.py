@@ -280,6 +280,43 @@ class Board:
         return number, int(divider)
 
 
+# ---- How long speech takes ----------------------------------------------------
+
+# Orca's default rate, as a model: every word takes this long, a number as
+# many words as it is spoken with.
+SECONDS_A_WORD = 0.35
+# A number must be heard whole this long before it disappears; the number
+# reaches speech within this of being shown (36 ms was the slowest seen).
+LEFT_OVER = 0.5
+TO_SPEECH = 0.1
+SHOWN = 2.0  # the display time the game is played at
+
+
+def english_words(n):
+    """How many words n is said with: 87 "eighty seven", 115 "one hundred
+    fifteen"."""
+    if n < 0:
+        return 1 + english_words(-n)
+    if n >= 1000:
+        return english_words(n // 1000) + 1 + (english_words(n % 1000) if n % 1000 else 0)
+    if n >= 100:
+        return 2 + (english_words(n % 100) if n % 100 else 0)
+    return 1 if n <= 20 or n % 10 == 0 else 2
+
+
+def german_words(n):
+    """German writes a number below a million as one word
+    ("siebenundachtzig"), said as one."""
+    return 1 + (n < 0)
+
+
+def words(text, number_words):
+    count = 0
+    for word in re.findall(r"-?\d+|[^\W\d_]+", text):
+        count += number_words(int(word)) if re.match(r"-?\d", word) else 1
+    return count
+
+
 # ---- The game ----------------------------------------------------------------
 
 LANGUAGES = {
@@ -287,12 +324,13 @@ LANGUAGES = {
         "LANG": "C.UTF-8",
         "caption": "Quorbix2: Maths game for 2 players",
         "number": "Number", "divider": "Divider",
-        "round": r"(?:^|\s)(-?\d+), divider (\d+)\.?$",
-        "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
+        "round": r"^(-?\d+), (?:divider )?(\d+)\.?$", "full": "%d, divider %d", "none": "No number shown",
+        "correct": "%s correct", "wrong": "%s wrong", "score": ", score %d",
         "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
-        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
-        "time5": "Max. time: 5 sec",
+        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time2item": "2 sec",
+        "time2": "Max. time: 2 sec", "nmax": "Max. number", "divmax": "Max. divider", "invalid": "Invalid settings",
+        "reset": "Max. divider: 20. Max. number: 100", "words": english_words,
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
         "heading": 'Menu item "Game"',
     },
@@ -300,12 +338,14 @@ LANGUAGES = {
         "LANG": "de_DE.UTF-8",
         "caption": "Quorbix2: Mathespiel für 2 Spieler",
         "number": "Zahl", "divider": "Teiler",
-        "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
-        "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
+        "round": r"^(-?\d+), (?:Teiler )?(\d+)\.?$", "full": "%d, Teiler %d", "none": "Gerade keine Zahl",
+        "correct": "%s richtig", "wrong": "%s falsch", "score": ", Punkte %d",
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
-        "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
+        "time1": "1 Sekunde", "time2item": "2 Sekunden", "time2": "Anzeigedauer: 2 Sekunden",
+        "nmax": "Größte Zahl", "divmax": "Größter Teiler", "invalid": "Ungültige Einstellungen",
+        "reset": "Größter Teiler: 20. Größte Zahl: 100", "words": german_words,
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
         "heading": "Menü „Spiel“",
     },
@@ -355,9 +395,9 @@ def run(s, game, L):
     def said(what, text):
         return s.wait_spoken(what, lambda line: text in line, watch)
 
-    # A blind player's display time, chosen from the keyboard: F10 goes to
-    # the menu bar, Down opens the Game menu, Right the Settings menu, whose
-    # fourth item is Max. time.
+    # The display time, chosen from the keyboard: F10 goes to the menu bar,
+    # Down opens the Game menu, Right the Settings menu, whose fourth item
+    # is Max. time.
     key("F10")
     said("the menu bar", L["game"])
     key("Down")
@@ -368,10 +408,10 @@ def run(s, game, L):
     said("the Max. time item", L["time"])
     key("Right")
     said("the first time", L["time1"])
-    key("Down", "Down")
-    said("the five seconds", L["time5item"])
+    key("Down")
+    said("the two seconds", L["time2item"])
     key("Return")
-    said("the display time confirmed", L["time5"])
+    said("the display time confirmed", L["time2"])
     # Settings take effect with the next game.
     key("F10")
     said("the menu bar", L["game"])
@@ -383,38 +423,65 @@ def run(s, game, L):
     rounds = []
     pattern = re.compile(L["round"])
 
-    def next_round(what, before=None):
-        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[-1]) is not None, watch)
+    def next_round(what, after=None):
+        """Waits for a number; checks what follows it in the same message,
+        that the number's words end in time, and waits until they have."""
+        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[0]) is not None, watch)
         parts = line.split(". ")
-        m = pattern.search(parts[-1])
+        m = pattern.search(parts[0])
         rounds.append((int(m.group(1)), int(m.group(2))))
-        if before is not None and before not in ". ".join(parts[:-1]):
-            fail("Orca said %r, without %r before the number" % (line, before))
+        if after is not None and after not in ". ".join(parts[1:]):
+            fail("Orca said %r, without %r after the number" % (line, after))
+        moment = [t for t, text in s.timed() if text == line][-1]
+        length = words(parts[0], L["words"]) * SECONDS_A_WORD
+        if length > SHOWN - LEFT_OVER - TO_SPEECH:
+            fail("Orca said %r: %.2f s of speech for a number shown %.1f s" % (parts[0], length, SHOWN))
+        timings.append(length)
+        # A blind player answers once the number is heard; nothing else may
+        # have cut it short meanwhile.
+        while time.time() < moment + length:
+            watch()
+            time.sleep(0.02)
+        later = [text for t, text in s.timed() if moment < t < moment + length]
+        if later:
+            fail("Orca cut %r short with %r" % (line, later))
         return line
 
     scores = {1: 0, 2: 0}
+    timings = []
 
     def verdict(player, name):
         number, divider = seen[-1]
         right = number % divider == 0
+        before = scores[player]
         scores[player] += 1 if right else -1
-        return L["correct" if right else "wrong"] % (name, scores[player])
+        text = L["correct" if right else "wrong"] % name
+        if (before > 0) != (scores[player] > 0) or (before < 0) != (scores[player] < 0):
+            text += L["score"] % scores[player]
+        return text
 
     key("space")
     next_round("the first number, after the start", L["started"])
     watch()
-    expected = verdict(1, L["player1"])
-    key("y")
-    next_round("player 1's verdict and the next number", expected)
-    watch()
-    expected = verdict(2, L["player2"])
-    key("m")
-    next_round("player 2's verdict and the next number", expected)
-    watch()
+    for player, answer_key, name in ((1, "y", L["player1"]), (2, "m", L["player2"]), (1, "y", L["player1"])):
+        expected = verdict(player, name)
+        key(answer_key)
+        next_round("player %d's verdict after the next number" % player, expected)
+        watch()
+    # The number again, as it shows, in full.
+    key("F5")
+    shown = board.round()
+    line = s.wait_spoken("the number again", lambda l: L["full"] % seen[-1] in l or L["none"] in l, watch)
+    if shown is not None and L["full"] % shown not in line:
+        fail("F5 said %r while %s showed" % (line, shown))
     key("space")
     said("the game stopped", L["stopped"])
     if rounds != seen[:len(rounds)]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+    key("F5")
+    shown = board.round()
+    expected = L["full"] % shown if shown is not None else L["none"]
+    said("the number again, or that none shows, after the stop", expected)
 
     # Tab goes on from the start button to the name fields: Orca reads the
     # name typed in, then the field's label.
@@ -434,6 +501,49 @@ def run(s, game, L):
     said("the game stopped again", L["stopped"])
     if rounds != seen[:len(rounds)]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # A maximum number of 100 with a maximum divider of 50: the warning,
+    # then both settings confirmed, the divider's first. Orca reads the
+    # Settings menu's items once Down or Up went to one.
+    def settings_item(down):
+        key("F10")
+        said("the menu bar", L["game"])
+        key("Down")
+        said("the Game menu", L["simple"])
+        key("Right")
+        key("Down")
+        said("the Max. divider item", L["divmax"])
+        if not down:
+            key("Up")
+            said("the Max. number item", L["nmax"])
+        key("Right")
+
+    settings_item(False)
+    said("the 100 item", "100")
+    key("Down")
+    said("the 1000 item", "1000")
+    key("Return")
+    said("the maximum number confirmed", L["nmax"] + ": 1000")
+    settings_item(True)
+    said("the 10 item", "10")
+    key("Down", "Down")
+    said("the 50 item", "50")
+    key("Return")
+    said("the maximum divider confirmed", L["divmax"] + ": 50")
+    settings_item(False)
+    said("the 100 item", "100")
+    key("Return")
+    said("the warning", L["invalid"])
+    key("Return")
+    line = said("both settings confirmed", L["reset"])
+    moment = [t for t, text in s.timed() if text == line][-1]
+    length = words(line, L["words"]) * SECONDS_A_WORD
+    deadline = time.monotonic() + WAIT
+    while time.time() < moment + length and time.monotonic() < deadline:
+        time.sleep(0.02)
+    later = [text for t, text in s.timed() if moment < t < moment + length]
+    if later:
+        fail("Orca cut %r short with %r" % (line, later))
 
     # The keys dialog, Settings' last item, opens on player 1's key, read
     # as his answer key; Escape leaves it.
@@ -488,7 +598,8 @@ def run(s, game, L):
         fail("Orca read the heading's underline as %r" % line)
     key("Escape")
     said("the main window after the help", L["caption"])
-    print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
+    print("PASS: %d numbers spoken as drawn: %s; each number's words %.2f-%.2f s at %.1f s shown"
+          % (len(rounds), rounds, min(timings), max(timings), SHOWN))
 
 
 if __name__ == "__main__":
