@@ -81,9 +81,12 @@ QString Speech::worded(const Round& round, bool full) const
 
 void Speech::roundShown(const Round& round)
 {
-    // Every round comes here: without a reader, nothing is worded.
-    if (!hooks_.listening())
+    // Every round comes here: without a reader, nothing is worded, and the
+    // first number a reader hears when it starts names its divider.
+    if (!hooks_.listening()) {
+        dividerSaid_ = false;
         return;
+    }
     QString text = worded(round, !dividerSaid_);
     dividerSaid_ = true;
     for (const Waiting& w : waiting_)

@@ -13,6 +13,9 @@ what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
     orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
+    orca_test.py GAME LANGUAGE SECONDS NUMBERS
+        measures instead how a blind player fares at a display time of 1,
+        2 or 5 s over as many numbers
 """
 
 import os
@@ -352,18 +355,22 @@ LANGUAGES = {
 }
 
 
-def main(game, lang):
+def main(game, lang, blind=None):
     L = LANGUAGES[lang]
     s = Session()
     try:
-        run(s, game, L)
+        if blind:
+            play_blind(s, game, L, *blind)
+        else:
+            run(s, game, L)
     finally:
         s.stop()
         print("---- spoken ----")
         print("\n".join(s.spoken()))
 
 
-def run(s, game, L):
+def start_game(s, game, L):
+    """The session's servers, Orca and the game; returns the game's board."""
     s.x_server()
     s.start("openbox", ["openbox", "--sm-disable"])
     env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
@@ -384,7 +391,67 @@ def run(s, game, L):
             s.check_alive()
             time.sleep(0.05)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
-    board = Board(Atspi, app, L)
+    return Board(Atspi, app, L)
+
+
+def play_blind(s, game, L, time_item, numbers):
+    """A measurement, not a test: a blind player who hears each number and,
+    when its words end, presses his key if it is a solution. Counts the
+    numbers heard whole before the next message (and of those, before the
+    number went), and the answers that landed on the number heard (the game
+    showed it when the key went down)."""
+    board = start_game(s, game, L)
+    key("F10")
+    s.wait_spoken("the menu bar", lambda l: L["game"] in l)
+    key("Down")
+    key("Right")
+    for _ in range(3):
+        key("Down")
+    s.wait_spoken("the Max. time item", lambda l: L["time"] in l)
+    key("Right")
+    for _ in range({"1": 0, "2": 1, "5": 2}[time_item]):
+        key("Down")
+    key("Return")
+    s.wait_spoken("the display time confirmed", lambda l: L["time"] + ":" in l)
+    # Settings take effect with the next game.
+    key("F10")
+    s.wait_spoken("the menu bar", lambda l: L["game"] in l)
+    key("Down")
+    s.wait_spoken("the Game menu", lambda l: L["simple"] in l)
+    key("Return")
+    s.wait_spoken("the new game", lambda l: L["newsimple"] in l)
+    pattern = re.compile(L["round"])
+    key("space")
+    heard = in_time = answered = landed = 0
+    shown_for = float(time_item)
+    for _ in range(numbers):
+        line = s.wait_spoken("a number", lambda l: pattern.search(l.split(". ")[0]) is not None)
+        first = line.split(". ")[0]
+        m = pattern.search(first)
+        number, divider = int(m.group(1)), int(m.group(2))
+        moment = [t for t, text in s.timed() if text == line][-1]
+        end = moment + words(first, L["words"]) * SECONDS_A_WORD
+        while time.time() < end:
+            time.sleep(0.005)
+        if any(moment < t < end for t, _ in s.timed()):
+            continue  # cut short by the next message: not heard
+        heard += 1
+        # Reached speech a few ms after it showed: gone by then at the latest.
+        if end <= moment + shown_for:
+            in_time += 1
+        if number % divider == 0:
+            answered += 1
+            shown = board.round()
+            key("y")
+            if shown == (number, divider):
+                landed += 1
+    print("BLIND: Max. time %s s: %d of %d numbers heard whole before the next message, %d of them before the"
+          " number went; %d of %d answers landed on the number heard"
+          % (time_item, heard, numbers, in_time, landed, answered), flush=True)
+
+
+def run(s, game, L):
+    board = start_game(s, game, L)
     seen = []
 
     def watch():
@@ -603,11 +670,11 @@ def run(s, game, L):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
-        fail("usage: orca_test.py GAME en|de")
+    if len(sys.argv) not in (3, 5) or sys.argv[2] not in LANGUAGES:
+        fail("usage: orca_test.py GAME en|de [SECONDS NUMBERS]")
     stage = os.environ.get("QUORBIX_ORCA_STAGE")
     if stage is None:
         sys.exit(isolated(sys.argv[1:]))
     if stage == "private":
         sys.exit(outer(sys.argv[1:]))
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], (sys.argv[3], int(sys.argv[4])) if len(sys.argv) == 5 else None)

@@ -57,6 +57,8 @@ TEST(Speech, WhatIsSaidTogetherGoesOutAsOneInOrder)
 TEST(Speech, NothingWithoutAListener)
 {
     Heard h;
+    h.speech.roundShown(simple(12, 3));
+    EXPECT_EQ(h.eventEnds(), QStringList{"12, divider 3"});
     h.listening = false;
     h.speech.started(false);
     h.speech.roundShown(simple(12, 3));
@@ -65,7 +67,8 @@ TEST(Speech, NothingWithoutAListener)
     h.speech.confirmExclusion(5, true);
     EXPECT_TRUE(h.later.empty());
     EXPECT_TRUE(h.eventEnds().isEmpty());
-    // A reader that starts now hears nothing of what waited before.
+    // A reader that starts now hears nothing of what waited before, and the
+    // divider named.
     h.listening = true;
     h.speech.roundShown(simple(14, 7));
     EXPECT_EQ(h.eventEnds(), QStringList{"14, divider 7"});
