@@ -1,7 +1,7 @@
 #include "windows_fixture.h"
 
-#include "toolkit/accessibility.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
+#include "toolkit/desktop/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,0 +1,233 @@
+#include "toolkit/desktop/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+// Hands every change of the reader's presence on to the parts that asked.
+class Observer : public QAccessible::ActivationObserver {
+public:
+    static Observer& instance()
+    {
+        static Observer* observer = [] {
+            auto* o = new Observer;
+            QAccessible::installActivationObserver(o);
+            return o;
+        }();
+        return *observer;
+    }
+
+    void add(QObject* context, std::function<void(bool)> fn)
+    {
+        listeners_.push_back({context, std::move(fn)});
+    }
+
+    // As the platform last reported it. Qt's own isActive() asks the
+    // platform's bridge, which a platform without one never sets, though it
+    // tells the observers all the same.
+    bool active() const { return active_; }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        active_ = active;
+        // A listener may add another; walk a copy.
+        std::vector<Listener> now;
+        for (const Listener& l : listeners_) {
+            if (l.context)
+                now.push_back(l);
+        }
+        listeners_ = now;
+        for (const Listener& l : now) {
+            if (l.context)
+                l.fn(active);
+        }
+    }
+
+private:
+    struct Listener {
+        QPointer<QObject> context;
+        std::function<void(bool)> fn;
+    };
+    std::vector<Listener> listeners_;
+    bool active_ = QAccessible::isActive();
+};
+
+// Before Qt had announcements, a notification that appears is what screen
+// readers speak without the focus moving: Orca reads one the moment it is
+// shown. Inside a status bar Orca reads it without calling it a
+// notification first, a word that would take a fifth of a short message.
+// Neither has a size, so nobody sees them.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* statusBar) : QWidget(statusBar)
+    {
+        setObjectName(QStringLiteral("announcer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    void say(const QString& message)
+    {
+        // Shown again each time: a reader speaks what appears, not what
+        // changes in something already showing.
+        hide();
+        setAccessibleName(message);
+        show();
+    }
+};
+
+class AnnouncerBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnouncerBar(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcerBar"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        show();
+    }
+};
+
+std::function<void(const QString&)>& announcementHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+constexpr char savedFocusPolicy[] = "tkSavedFocusPolicy";
+constexpr char savedInteraction[] = "tkSavedInteraction";
+constexpr char savedEnabled[] = "tkSavedEnabled";
+
+} // namespace
+
+bool assistiveTechnologyActive()
+{
+    return Observer::instance().active();
+}
+
+void whileAssistiveTechnology(QObject* context, std::function<void(bool active)> fn)
+{
+    Observer::instance().add(context, fn);
+    fn(assistiveTechnologyActive());
+}
+
+void announce(QWidget* window, const QString& message)
+{
+    if (!window || message.isEmpty() || !assistiveTechnologyActive())
+        return;
+    if (announcementHook())
+        announcementHook()(message);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, message);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    auto* bar = window->findChild<AnnouncerBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new AnnouncerBar(window);
+    auto* announcer = bar->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(bar);
+    announcer->say(message);
+#endif
+}
+
+QAccessibleInterface* announcerAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String(AnnouncerBar::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    return nullptr;
+}
+
+namespace {
+
+constexpr int ActivationPollMs = 10;
+constexpr int ActivationWaitMs = 330;
+
+void whenAWindowIsActive(QObject* context, std::function<void()> fn, int waitedMs)
+{
+    if (QApplication::activeWindow() || waitedMs >= ActivationWaitMs) {
+        fn();
+        return;
+    }
+    QTimer::singleShot(ActivationPollMs, context, [context, fn = std::move(fn), waitedMs]() mutable {
+        whenAWindowIsActive(context, std::move(fn), waitedMs + ActivationPollMs);
+    });
+}
+
+} // namespace
+
+void afterEvent(QObject* context, std::function<void()> fn)
+{
+    // Between two windows only for as long as a modal one takes to hand the
+    // activation back: a program that is not active at all (the player is
+    // in another one) waits no longer than the bound.
+    const bool betweenWindows = !QApplication::activeWindow();
+    QMetaObject::invokeMethod(
+        context,
+        [context, fn = std::move(fn), betweenWindows]() mutable {
+            if (betweenWindows)
+                whenAWindowIsActive(context, std::move(fn), 0);
+            else
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+void setAnnouncementHook(std::function<void(const QString& message)> hook)
+{
+    announcementHook() = std::move(hook);
+}
+
+void reachableByKeyboard(QWidget* control, bool on)
+{
+    if (!control)
+        return;
+    if (!control->property(savedFocusPolicy).isValid()) {
+        control->setProperty(savedFocusPolicy, int(control->focusPolicy()));
+        control->setProperty(savedEnabled, control->isEnabled());
+        if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            control->setProperty(savedInteraction, int(text->textInteractionFlags()));
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        const auto made = Qt::TextInteractionFlags(control->property(savedInteraction).toInt());
+        text->setTabChangesFocus(true);
+        text->setTextInteractionFlags(on ? made | Qt::TextSelectableByKeyboard : made);
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+        // A disabled table can't take the focus; the view stays read-only,
+        // as its cells are neither editable nor selectable. The arrows go
+        // from cell to cell, and Tab on to the next control.
+        control->setEnabled(on || control->property(savedEnabled).toBool());
+        view->setTabKeyNavigation(!on);
+    }
+    control->setFocusPolicy(on ? Qt::StrongFocus : Qt::FocusPolicy(control->property(savedFocusPolicy).toInt()));
+}
+
+} // namespace tk
+
+#include "accessibility.moc"
