@@ -3,8 +3,8 @@
 
 The run gets a process, mount and network namespace of its own, so that Orca
 sees no other Orca of the same user (it refuses to start next to one) and
-the X server finds no other display (its /tmp is private), and every process
-of the run ends with it. Inside, it has a home, runtime and configuration
+the X server finds no other display (its /tmp and its compiled keymaps are
+private), and every process of the run ends with it. Inside, it has a home, runtime and configuration
 folders of its own, a private D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
 window manager the focus is lost after a message box and Orca goes silent),
 speech-dispatcher with an output module that appends every text it is asked
@@ -81,7 +81,12 @@ def isolated(argv):
 def outer(argv):
     """Sets up the folders and re-runs this script inside a private bus."""
     # The namespace's /tmp is its own: no other X server's sockets or locks.
+    # So the X server takes the first display number, as the X servers of
+    # other runs do: the keymaps it compiles, named after that number, go to
+    # a folder of its own too.
     subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
+    if os.path.isdir("/var/lib/xkb"):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=755", "quorbix-orca-xkb", "/var/lib/xkb"], check=True)
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
     try:
         env = dict(os.environ)
