@@ -455,6 +455,12 @@ def play_blind(s, game, L, time_item, numbers):
           % (time_item, heard, numbers, in_time, landed, answered), flush=True)
 
 
+def collapsed(rounds):
+    """The rounds without repeats: the tree can't tell a number drawn twice
+    in a row (as after an answer, with no pause between) from one."""
+    return [r for i, r in enumerate(rounds) if i == 0 or rounds[i - 1] != r]
+
+
 def run(s, game, L):
     board = start_game(s, game, L)
     seen = []
@@ -548,7 +554,7 @@ def run(s, game, L):
         fail("F5 said %r while %s showed" % (line, shown))
     key("space")
     said("the game stopped", L["stopped"])
-    if rounds != seen[:len(rounds)]:
+    if collapsed(rounds) != seen[:len(collapsed(rounds))]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
     key("F5")
     shown = board.round()
@@ -571,7 +577,7 @@ def run(s, game, L):
     next_round("the next number, after resuming", L["resumed"])
     key("space")
     said("the game stopped again", L["stopped"])
-    if rounds != seen[:len(rounds)]:
+    if collapsed(rounds) != seen[:len(collapsed(rounds))]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
 
     # A maximum number of 100 with a maximum divider of 50: the warning,
