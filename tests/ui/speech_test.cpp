@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
