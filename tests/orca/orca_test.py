@@ -434,7 +434,7 @@ def play_blind(s, game, L, time_item, numbers):
         first = line.split(". ")[0]
         m = pattern.search(first)
         number, divider = int(m.group(1)), int(m.group(2))
-        moment = [t for t, text in s.timed() if text == line][-1]
+        moment = s.timed()[s.read_upto - 1][0]
         end = moment + words(first, L["words"]) * SECONDS_A_WORD
         while time.time() < end:
             time.sleep(0.005)
@@ -505,12 +505,20 @@ def run(s, game, L):
         """Waits for a number; checks what follows it in the same message,
         that the number's words end in time, and waits until they have."""
         line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[0]) is not None, watch)
+        # Orca hands the message over a sentence at a time: what follows the
+        # number may reach the log a little later.
+        index = s.read_upto - 1
+        deadline = time.monotonic() + WAIT
+        while after is not None and after not in line and time.monotonic() < deadline:
+            watch()
+            time.sleep(0.02)
+            line = s.spoken()[index]
         parts = line.split(". ")
         m = pattern.search(parts[0])
         rounds.append((int(m.group(1)), int(m.group(2))))
         if after is not None and after not in ". ".join(parts[1:]):
             fail("Orca said %r, without %r after the number" % (line, after))
-        moment = [t for t, text in s.timed() if text == line][-1]
+        moment = s.timed()[index][0]
         length = words(parts[0], L["words"]) * SECONDS_A_WORD
         if length > SHOWN - LEFT_OVER - TO_SPEECH:
             fail("Orca said %r: %.2f s of speech for a number shown %.1f s" % (parts[0], length, SHOWN))
@@ -614,7 +622,7 @@ def run(s, game, L):
     said("the warning", L["invalid"])
     key("Return")
     line = said("both settings confirmed", L["reset"])
-    moment = [t for t, text in s.timed() if text == line][-1]
+    moment = s.timed()[s.read_upto - 1][0]
     length = words(line, L["words"]) * SECONDS_A_WORD
     deadline = time.monotonic() + WAIT
     while time.time() < moment + length and time.monotonic() < deadline:
