@@ -13,7 +13,7 @@ what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
     orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
-    orca_test.py GAME LANGUAGE SECONDS NUMBERS
+    orca_test.py GAME LANGUAGE SECONDS NUMBERS [simple|addition|subtraction]
         measures instead how a blind player fares at a display time of 1,
         2 or 5 s over as many numbers
 """
@@ -333,6 +333,7 @@ LANGUAGES = {
         "caption": "Quorbix2: Maths game for 2 players",
         "number": "Number", "divider": "Divider",
         "round": r"^(-?\d+), (?:divider )?(\d+)\.?$", "full": "%d, divider %d", "none": "No number shown",
+        "operation": r"^(-?\d+), (?:divider )?(\d+), (plus|minus) (\d+)\.?$",
         "correct": "%s correct", "wrong": "%s wrong", "score": ", score %d",
         "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
@@ -347,6 +348,7 @@ LANGUAGES = {
         "caption": "Quorbix2: Mathespiel für 2 Spieler",
         "number": "Zahl", "divider": "Teiler",
         "round": r"^(-?\d+), (?:Teiler )?(\d+)\.?$", "full": "%d, Teiler %d", "none": "Gerade keine Zahl",
+        "operation": r"^(-?\d+), (?:Teiler )?(\d+), (plus|minus) (\d+)\.?$",
         "correct": "%s richtig", "wrong": "%s falsch", "score": ", Punkte %d",
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
@@ -399,7 +401,7 @@ def start_game(s, game, L):
     return Board(Atspi, app, L)
 
 
-def play_blind(s, game, L, time_item, numbers):
+def play_blind(s, game, L, time_item, numbers, kind="simple"):
     """A measurement, not a test: a blind player who hears each number and,
     when its words end, presses his key if it is a solution. Counts the
     numbers heard whole before the next message (and of those, before the
@@ -423,9 +425,11 @@ def play_blind(s, game, L, time_item, numbers):
     s.wait_spoken("the menu bar", lambda l: L["game"] in l)
     key("Down")
     s.wait_spoken("the Game menu", lambda l: L["simple"] in l)
+    for _ in range(GAME_KINDS.index(kind)):
+        key("Down")
     key("Return")
-    s.wait_spoken("the new game", lambda l: L["newsimple"] in l)
-    pattern = re.compile(L["round"])
+    s.wait_spoken("the new game", lambda l: l.startswith(L["newsimple"].split()[0] + " "))
+    pattern = re.compile(L["round"] if kind == "simple" else L["operation"])
     key("space")
     heard = in_time = answered = landed = 0
     shown_for = float(time_item)
@@ -434,6 +438,9 @@ def play_blind(s, game, L, time_item, numbers):
         first = line.split(". ")[0]
         m = pattern.search(first)
         number, divider = int(m.group(1)), int(m.group(2))
+        if kind != "simple":
+            operation = int(m.group(4))
+            number += operation if kind == "addition" else -operation
         moment = s.timed()[s.read_upto - 1][0]
         end = moment + words(first, L["words"]) * SECONDS_A_WORD
         while time.time() < end:
@@ -448,11 +455,14 @@ def play_blind(s, game, L, time_item, numbers):
             answered += 1
             shown = board.round()
             key("y")
-            if shown == (number, divider):
+            if shown == (int(m.group(1)), divider):
                 landed += 1
-    print("BLIND: Max. time %s s: %d of %d numbers heard whole before the next message, %d of them before the"
+    print("BLIND: %s game, Max. time %s s: %d of %d numbers heard whole before the next message, %d of them before the"
           " number went; %d of %d answers landed on the number heard"
-          % (time_item, heard, numbers, in_time, landed, answered), flush=True)
+          % (kind, time_item, heard, numbers, in_time, landed, answered), flush=True)
+
+
+GAME_KINDS = ("simple", "addition", "subtraction")
 
 
 def collapsed(rounds):
@@ -689,11 +699,11 @@ def run(s, game, L):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 5) or sys.argv[2] not in LANGUAGES:
-        fail("usage: orca_test.py GAME en|de [SECONDS NUMBERS]")
+    if len(sys.argv) not in (3, 5, 6) or sys.argv[2] not in LANGUAGES or sys.argv[5:] and sys.argv[5] not in GAME_KINDS:
+        fail("usage: orca_test.py GAME en|de [SECONDS NUMBERS [simple|addition|subtraction]]")
     stage = os.environ.get("QUORBIX_ORCA_STAGE")
     if stage is None:
         sys.exit(isolated(sys.argv[1:]))
     if stage == "private":
         sys.exit(outer(sys.argv[1:]))
-    main(sys.argv[1], sys.argv[2], (sys.argv[3], int(sys.argv[4])) if len(sys.argv) == 5 else None)
+    main(sys.argv[1], sys.argv[2], (sys.argv[3], int(sys.argv[4])) + tuple(sys.argv[5:]) if len(sys.argv) >= 5 else None)
