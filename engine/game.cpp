@@ -96,6 +96,7 @@ void Game::DrawRound()
     view_.setDiscVisible(true);
     view_.setDiscColor(DiscColors[static_cast<std::size_t>(random_(10))]);
     view_.setDiscText(std::to_string(iNumber));
+    view_.roundShown();
 }
 
 void Game::JudgeAnswer(int p)
@@ -114,6 +115,7 @@ void Game::JudgeAnswer(int p)
         view_.setScoreCell(q, 2, FormatScore(aFalse[q]));
         view_.setScoreCell(q, 3, FormatScore(aScore[q]));
     }
+    view_.answerJudged(p, bSolution);
 }
 
 void Game::startClick()

@@ -35,6 +35,12 @@ public:
     virtual void setDiscColor(uint32_t rgb) = 0;
     virtual void setDiscText(std::string_view text) = 0;
 
+    // What happened, told once it is all shown: a round drawn (its number,
+    // divider and operation number are the game's), and an answer of player
+    // 1 or 2 judged, right or not, with the score cells already updated.
+    virtual void roundShown() = 0;
+    virtual void answerJudged(int player, bool right) = 0;
+
     // The two options live in the menu's check marks, read when used.
     virtual bool doublePenalty() const = 0;
     virtual bool animate() const = 0;

@@ -557,14 +557,44 @@ Version 1.0, Februar 2019, geschrieben von den Quorbix2-Entwicklern.</translatio
         <translation>%1, Teiler %2, minus %3</translation>
     </message>
     <message>
-        <source>%1: correct, score %2</source>
-        <extracomment>Spoken after a right answer: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1: richtig, Punkte %2</translation>
+        <source>%1, %2</source>
+        <extracomment>Spoken when a number shows, once the player has heard the word for the divider: %1 the number, %2 the divider.</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1: wrong, score %2</source>
-        <extracomment>Spoken after a wrong answer: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1: falsch, Punkte %2</translation>
+        <source>%1, %2, plus %3</source>
+        <extracomment>As &quot;%1, %2&quot; in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
+        <translation>%1, %2, plus %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, minus %3</source>
+        <extracomment>As &quot;%1, %2&quot; in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
+        <translation>%1, %2, minus %3</translation>
+    </message>
+    <message>
+        <source>%1 correct</source>
+        <extracomment>Spoken after a right answer, with the next number: %1 the player&apos;s name.</extracomment>
+        <translation>%1 richtig</translation>
+    </message>
+    <message>
+        <source>%1 wrong</source>
+        <extracomment>Spoken after a wrong answer, with the next number: %1 the player&apos;s name.</extracomment>
+        <translation>%1 falsch</translation>
+    </message>
+    <message>
+        <source>%1 correct, score %2</source>
+        <extracomment>Spoken after a right answer that brought the score above zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1 richtig, Punkte %2</translation>
+    </message>
+    <message>
+        <source>%1 wrong, score %2</source>
+        <extracomment>Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
+        <translation>%1 falsch, Punkte %2</translation>
+    </message>
+    <message>
+        <source>No number shown</source>
+        <extracomment>Spoken when the player asks for the number again and none shows.</extracomment>
+        <translation>Gerade keine Zahl</translation>
     </message>
     <message>
         <source>Game started</source>
@@ -620,7 +650,7 @@ Version 1.0, Februar 2019, geschrieben von den Quorbix2-Entwicklern.</translatio
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Two messages spoken as one: %1 said first (a verdict or the game&apos;s state), %2 after it (the new number).</extracomment>
+        <extracomment>Two messages spoken as one: %1 said first (the new number, or a setting), %2 after it (a verdict, the game&apos;s state, or another setting).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Records what the game shows, as the main window would; the engine tests
 // read it back, the benchmarks pay for it as a window would.
@@ -22,6 +23,25 @@ public:
     uint32_t discColor = 0xFF0000;
     std::string discText = "0";
     int draws = 0; // rounds shown (a draw sets the disc's text)
+    // What the window showed when the engine reported a round: the disc's
+    // number, the divider and operation fields, whether the disc showed.
+    struct Shown {
+        std::string disc;
+        std::string divider;
+        std::string number;
+        bool visible;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    // Each answer the engine reported judged: the player, the verdict, and
+    // the player's score cell at that moment.
+    struct Judged {
+        int player;
+        bool right;
+        std::string scoreCell;
+        bool operator==(const Judged&) const = default;
+    };
+    std::vector<Judged> judged;
     bool penalty = false;
     bool animation = true;
 
@@ -53,6 +73,8 @@ public:
         discText = t;
         ++draws;
     }
+    void roundShown() override { shown.push_back({discText, dividerText, numberText, discVisible}); }
+    void answerJudged(int player, bool right) override { judged.push_back({player, right, cell(player, 3)}); }
     bool doublePenalty() const override { return penalty; }
     bool animate() const override { return animation; }
 

@@ -108,7 +108,11 @@ void playerRow(QWidget* parent, tk::Label*& label, const QString& labelName, tk:
 
 } // namespace
 
-TfQuorbix2::TfQuorbix2() : game(*this, generator)
+TfQuorbix2::TfQuorbix2()
+    : game(*this, generator),
+      speech_({[this] { return isVisible() && tk::assistiveTechnologyActive(); },
+               [this](const QString& message) { tk::announce(this, message); },
+               [this](std::function<void()> fn) { tk::afterEvent(this, std::move(fn)); }})
 {
     setObjectName(QStringLiteral("fQuorbix2"));
     setCaption(T::Caption.tr());
@@ -122,6 +126,7 @@ TfQuorbix2::TfQuorbix2() : game(*this, generator)
 
     onCreate = [this] { FormCreate(); };
     onKeyPress = [this](char32_t ch) { FormKeyPress(ch); };
+    onKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return FormKeyDown(key, modifiers); };
 }
 
 void TfQuorbix2::buildControls()
@@ -310,53 +315,29 @@ void TfQuorbix2::buildForReaders()
 
 // ---- Spoken messages ---------------------------------------------------------
 
-void TfQuorbix2::say(const QString& message)
-{
-    // Nothing is said while the window is being made, nor to nobody.
-    if (!isVisible() || !tk::assistiveTechnologyActive())
-        return;
-    QString text = message;
-    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it)
-        text = T::SayThen.tr().arg(it->second, text);
-    waiting_.clear();
-    tk::announce(this, text);
-}
-
-void TfQuorbix2::sayBeforeNextNumber(int player, const QString& message)
-{
-    if (!tk::assistiveTechnologyActive() || !isVisible())
-        return;
-    if (player != 0) {
-        std::erase_if(waiting_, [player](const auto& w) { return w.first == player; });
-    }
-    waiting_.emplace_back(player, message);
-}
-
-void TfQuorbix2::sayRound()
-{
-    // Every round comes here: without a reader, nothing is worded.
-    if (!tk::assistiveTechnologyActive())
-        return;
-    const QString number = QString::number(game.iNumber);
-    const QString divider = QString::number(game.iDivider);
-    const QString operation = QString::number(game.iOpNumber);
-    if (game.sGame == quorbix::GameAddition)
-        say(T::SayRoundPlus.tr().arg(number, divider, operation));
-    else if (game.sGame == quorbix::GameSubtraction)
-        say(T::SayRoundMinus.tr().arg(number, divider, operation));
-    else
-        say(T::SayRound.tr().arg(number, divider));
-}
-
 void TfQuorbix2::confirmChoice(const tk::MenuItem* group, const tk::MenuItem* item)
 {
     if (item->checked())
-        say(T::SayChosen.tr().arg(group->caption().trimmed(), item->caption().trimmed()));
+        speech_.confirmChoice(group->caption().trimmed(), item->caption().trimmed());
 }
 
 void TfQuorbix2::confirmToggle(const tk::MenuItem* item)
 {
-    say((item->checked() ? T::SayOn : T::SayOff).tr().arg(item->caption().trimmed()));
+    speech_.confirmToggle(item->caption().trimmed(), item->checked());
+}
+
+Speech::Round TfQuorbix2::shownRound() const
+{
+    return {game.sGame, game.iNumber, game.iDivider, game.iOpNumber};
+}
+
+bool TfQuorbix2::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key != Qt::Key_F5 || modifiers != Qt::NoModifier || !tk::assistiveTechnologyActive())
+        return false;
+    const Speech::Round round = shownRound();
+    speech_.repeat(shNumber->isVisible() ? &round : nullptr);
+    return true;
 }
 
 // ---- Game ----------------------------------------------------------------
@@ -378,8 +359,7 @@ void TfQuorbix2::selectGame(const GameType& type)
     edInstructions->clear();
     edInstructions->addLine(type.instruction.tr());
     game.newGame();
-    waiting_.clear();
-    say(type.spoken.tr().arg(type.instruction.tr()));
+    speech_.newGame(type.spoken.tr().arg(type.instruction.tr()));
 }
 
 void TfQuorbix2::mGameSimpleClick()
@@ -408,9 +388,9 @@ void TfQuorbix2::btStartClick()
     const std::string before = startCaption();
     game.startClick();
     if (before == quorbix::CaptionStop)
-        say(T::SayStopped.tr());
+        speech_.stopped();
     else
-        sayBeforeNextNumber(0, (before == quorbix::CaptionRestart ? T::SayResumed : T::SayStarted).tr());
+        speech_.started(before == quorbix::CaptionRestart);
 }
 
 void TfQuorbix2::tiDividerTimer()
@@ -420,16 +400,7 @@ void TfQuorbix2::tiDividerTimer()
 
 void TfQuorbix2::FormKeyPress(char32_t ch)
 {
-    const quorbix::TPlayerCounts correct = game.aCorrect;
-    const quorbix::TPlayerCounts wrong = game.aFalse;
     game.keyPress(ch);
-    for (int p : {1, 2}) {
-        if (game.aCorrect[p] == correct[p] && game.aFalse[p] == wrong[p])
-            continue;
-        const QString name = (p == 1 ? edPlayer1 : edPlayer2)->text();
-        const auto& verdict = game.aCorrect[p] != correct[p] ? T::SayCorrect : T::SayWrong;
-        sayBeforeNextNumber(p, verdict.tr().arg(name, QString::number(game.aScore[p])));
-    }
 }
 
 // ---- Player names ----------------------------------------------------------
@@ -523,7 +494,7 @@ void TfQuorbix2::toggleExclusion(int32_t value)
     tk::MenuItem* item = exclusionItem(value);
     item->setChecked(!item->checked());
     quorbix::UpdateExclusions(value, item->checked(), game.aSetExclusions);
-    say((item->checked() ? T::SayExcluded : T::SayIncluded).tr().arg(value));
+    speech_.confirmExclusion(value, item->checked());
 }
 
 void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(2); }
@@ -658,8 +629,17 @@ void TfQuorbix2::setDiscText(std::string_view text)
 {
     stNumber->setCaption(toQString(text));
     shNumber->setAccessibleValue(stNumber->caption());
-    // The last step of drawing a round: everything of it is in place.
-    sayRound();
+}
+
+void TfQuorbix2::roundShown()
+{
+    speech_.roundShown(shownRound());
+}
+
+void TfQuorbix2::answerJudged(int player, bool right)
+{
+    speech_.answerJudged(player, (player == 1 ? edPlayer1 : edPlayer2)->text(), right,
+                         game.aScore[player]);
 }
 
 bool TfQuorbix2::doublePenalty() const

@@ -13,11 +13,9 @@
 #include "toolkit/controls/statictext.h"
 #include "toolkit/controls/stringgrid.h"
 #include "toolkit/controls/timer.h"
+#include "ui/speech.h"
 
 #include <QString>
-
-#include <utility>
-#include <vector>
 
 // The main window: the game, its score table and its menus.
 class TfQuorbix2 : public tk::Form, public quorbix::GameView {
@@ -131,6 +129,8 @@ public:
     void setDiscVisible(bool visible) override;
     void setDiscColor(uint32_t rgb) override;
     void setDiscText(std::string_view text) override;
+    void roundShown() override;
+    void answerJudged(int player, bool right) override;
     bool doublePenalty() const override;
     bool animate() const override;
 
@@ -146,15 +146,13 @@ private:
     void buildMenu();
     void buildForReaders();
 
-    // Spoken messages, for a screen reader only. A message that the next
-    // number would cut short (a verdict, the start) waits and is spoken in
-    // front of it; a player's newer verdict replaces his older one.
-    void say(const QString& message);
-    void sayBeforeNextNumber(int player, const QString& message);
-    void sayRound();
+    // Spoken messages, for a screen reader only.
     void confirmChoice(const tk::MenuItem* group, const tk::MenuItem* item);
     void confirmToggle(const tk::MenuItem* item);
-    std::vector<std::pair<int, QString>> waiting_;
+    // A key that is never an answer key: the number again, on request.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    Speech::Round shownRound() const;
+    Speech speech_;
 };
 
 // The main window of the running program.

@@ -102,17 +102,31 @@ inline constexpr Text AccNumberDescription{
 inline constexpr Text AccNotChecked{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, not checked")};
 inline constexpr Text AccScoreTable{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Score table")};
 
-// What a screen reader says as the game goes on.
+// What a screen reader says as the game goes on, as short as a number's
+// time on screen asks: the first number after a start names its divider,
+// the others only say it; a verdict follows the next number.
 //: Spoken when a number shows: %1 the number, %2 the divider.
 inline constexpr Text SayRound{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2")};
 //: Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.
 inline constexpr Text SayRoundPlus{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2, plus %3")};
 //: Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.
 inline constexpr Text SayRoundMinus{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, divider %2, minus %3")};
-//: Spoken after a right answer: %1 the player's name, %2 the new score.
-inline constexpr Text SayCorrect{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: correct, score %2")};
-//: Spoken after a wrong answer: %1 the player's name, %2 the new score.
-inline constexpr Text SayWrong{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: wrong, score %2")};
+//: Spoken when a number shows, once the player has heard the word for the divider: %1 the number, %2 the divider.
+inline constexpr Text SayRoundShort{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, %2")};
+//: As "%1, %2" in the addition game: %1 the number, %2 the divider, %3 the number to add.
+inline constexpr Text SayRoundPlusShort{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, %2, plus %3")};
+//: As "%1, %2" in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.
+inline constexpr Text SayRoundMinusShort{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, %2, minus %3")};
+//: Spoken after a right answer, with the next number: %1 the player's name.
+inline constexpr Text SayCorrect{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1 correct")};
+//: Spoken after a wrong answer, with the next number: %1 the player's name.
+inline constexpr Text SayWrong{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1 wrong")};
+//: Spoken after a right answer that brought the score above zero or back to zero: %1 the player's name, %2 the new score.
+inline constexpr Text SayCorrectScore{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1 correct, score %2")};
+//: Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player's name, %2 the new score.
+inline constexpr Text SayWrongScore{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1 wrong, score %2")};
+//: Spoken when the player asks for the number again and none shows.
+inline constexpr Text SayNoNumber{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "No number shown")};
 inline constexpr Text SayStarted{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game started")};
 inline constexpr Text SayStopped{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game stopped")};
 inline constexpr Text SayResumed{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game resumed")};
@@ -132,7 +146,7 @@ inline constexpr Text SayOff{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1: off")
 inline constexpr Text SayExcluded{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Divider %1 excluded")};
 //: %1 is the divider that may be drawn again.
 inline constexpr Text SayIncluded{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Divider %1 allowed again")};
-//: Two messages spoken as one: %1 said first (a verdict or the game's state), %2 after it (the new number).
+//: Two messages spoken as one: %1 said first (the new number, or a setting), %2 after it (a verdict, the game's state, or another setting).
 inline constexpr Text SayThen{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1. %2")};
 
 inline constexpr Text MenuGame{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Game")};

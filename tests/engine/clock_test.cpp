@@ -322,3 +322,45 @@ TEST(Animation, StepsAsDrawnAndStopsShortOfTheBounds)
     EXPECT_EQ(g.view.left, moves[std::size(moves) - 1].left);
     EXPECT_EQ(g.view.top, moves[std::size(moves) - 1].top);
 }
+
+// Catches a round reported before all of it is shown, twice, or not at all,
+// in each game type: the window speaks what the report finds shown.
+class RoundReportTest : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(RoundReportTest, OnceEachRoundWhenAllOfItShows)
+{
+    RunningGame g;
+    g.game.sGame = GetParam();
+    std::vector<FakeView::Shown> expected;
+    for (int round = 0; round < 4; ++round) {
+        g.ticksUntilDraw();
+        const std::string operation = GetParam() == GameSimple ? "" : std::to_string(g.game.iOpNumber);
+        expected.push_back({std::to_string(g.game.iNumber), std::to_string(g.game.iDivider), operation, true});
+        if (round == 1)
+            g.game.keyPress(U'Y'); // an answer draws the next round sooner, reported the same
+    }
+    EXPECT_EQ(g.view.shown, expected);
+    EXPECT_EQ(g.view.draws, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RoundReportTest, testing::Values(GameSimple, GameAddition, GameSubtraction),
+                         [](const testing::TestParamInfo<std::string_view>& p) { return std::string(p.param); });
+
+// Catches an answer reported for the wrong player or verdict, before its
+// score is shown, or an ignored key reported at all.
+TEST(Reports, EachJudgedAnswerWithItsPlayerAndVerdictOnceScored)
+{
+    RunningGame g;
+    g.game.keyPress(U'Y'); // before the first number: judged by the verdict "no solution"
+    g.ticksUntilDraw();
+    g.game.bSolution = true;
+    g.game.keyPress(U'm');
+    g.game.keyPress(U'x');
+    g.game.bSolution = false;
+    g.view.penalty = true;
+    g.game.keyPress(U'M');
+    g.game.startClick();
+    g.game.keyPress(U'Y'); // stopped: not judged
+    EXPECT_EQ(g.view.judged, (std::vector<FakeView::Judged>{
+                                 {1, false, "     -1"}, {2, true, "      1"}, {2, false, "     -1"}}));
+}

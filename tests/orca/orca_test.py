@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Plays a short game through Debian's real Orca and checks what it said.
 
-The run gets a home, runtime and configuration folders of its own, a private
-D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
+The run gets a process, mount and network namespace of its own, so that Orca
+sees no other Orca of the same user (it refuses to start next to one) and
+the X server finds no other display (its /tmp and its compiled keymaps are
+private), and every process of the run ends with it. Inside, it has a home, runtime and configuration
+folders of its own, a private D-Bus session with its AT-SPI bus, a virtual X server, openbox (without a
 window manager the focus is lost after a message box and Orca goes silent),
 speech-dispatcher with an output module that appends every text it is asked
 to speak to a file, and Orca itself, unchanged. The game is driven by keys;
@@ -10,6 +13,9 @@ what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
     orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
+    orca_test.py GAME LANGUAGE SECONDS NUMBERS [simple|addition|subtraction]
+        measures instead how a blind player fares at a display time of 1,
+        2 or 5 s over as many numbers
 """
 
 import os
@@ -43,9 +49,10 @@ AudioOutputMethod "libao"
 
 # sd_generic runs this through the shell for every text, with $DATA's single
 # quotes escaped for a single-quoted word; the configuration's own quotes
-# must be escaped, as the file format takes them as its own.
+# must be escaped, as the file format takes them as its own. Each line starts
+# with the moment the text reached speech, in seconds since the epoch.
 MODULE_CONF = """\
-GenericExecuteSynth "echo \\'$DATA\\' >> {log}"
+GenericExecuteSynth "echo $(date +%s.%N) \\'$DATA\\' >> {log}"
 AddVoice "en" "MALE1" "en"
 AddVoice "de" "MALE1" "de"
 GenericLanguage "en" "en" "utf-8"
@@ -53,13 +60,33 @@ GenericLanguage "de" "de" "utf-8"
 """
 
 
-def outer(argv):
-    """Sets up the folders and re-runs this script inside a private bus."""
-    for tool in ("dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
+def isolated(argv):
+    """Re-runs this script in namespaces of its own: its processes see only
+    each other, its /tmp and its abstract sockets are its own."""
+    for tool in ("unshare", "mount", "dbus-run-session", "Xvfb", "openbox", "speech-dispatcher", "orca", "xdotool"):
         if shutil.which(tool) is None:
             fail(tool + " is not installed (scripts/setup installs it)")
     if not os.access(argv[0], os.X_OK):
         fail("no game at " + argv[0])
+    # A user other than root maps itself to root in a user namespace of its
+    # own, where it may make the others.
+    as_user = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
+    env = dict(os.environ, QUORBIX_ORCA_STAGE="private")
+    result = subprocess.run(["unshare"] + as_user + ["--pid", "--fork", "--mount-proc", "--mount", "--net", "--",
+                                                     sys.executable, os.path.abspath(__file__)]
+                            + [os.path.abspath(argv[0])] + argv[1:], env=env)
+    return result.returncode
+
+
+def outer(argv):
+    """Sets up the folders and re-runs this script inside a private bus."""
+    # The namespace's /tmp is its own: no other X server's sockets or locks.
+    # So the X server takes the first display number, as the X servers of
+    # other runs do: the keymaps it compiles, named after that number, go to
+    # a folder of its own too.
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
+    if os.path.isdir("/var/lib/xkb"):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=755", "quorbix-orca-xkb", "/var/lib/xkb"], check=True)
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
     try:
         env = dict(os.environ)
@@ -73,7 +100,7 @@ def outer(argv):
             "XDG_CACHE_HOME": os.path.join(home, "cache"),
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "0",
-            "QUORBIX_ORCA_INNER": "1",
+            "QUORBIX_ORCA_STAGE": "inner",
         })
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("DISPLAY", None)
@@ -150,18 +177,28 @@ class Session:
         os.close(r)
         os.environ["DISPLAY"] = ":" + display.decode().strip()
 
-    def spoken(self):
-        """One line for each text Orca spoke: Orca hands the sentences of a
-        text over one by one, each after the first starting with one blank."""
+    def timed(self):
+        """(moment, text) for each text Orca spoke: Orca hands the sentences
+        of a text over one by one, each after the first starting with one
+        blank; the text's moment is its first sentence's."""
         lines = []
         with open(self.log, encoding="utf-8", errors="replace") as f:
             for line in f:
                 line = line.rstrip("\n")
-                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1].endswith("."):
-                    lines[-1] += line
+                stamp, _, line = line.partition(" ")
+                try:
+                    moment = float(stamp)
+                except ValueError:
+                    continue  # a line still being written
+                if line.startswith(" ") and not line.startswith("  ") and lines and lines[-1][1].endswith("."):
+                    lines[-1] = (lines[-1][0], lines[-1][1] + line)
                 else:
-                    lines.append(line)
+                    lines.append((moment, line))
         return lines
+
+    def spoken(self):
+        """One line for each text Orca spoke."""
+        return [text for _, text in self.timed()]
 
     def wait_spoken(self, what, matches, extra=None, seconds=WAIT):
         """Waits until a line after the last one taken matches; returns it."""
@@ -251,6 +288,43 @@ class Board:
         return number, int(divider)
 
 
+# ---- How long speech takes ----------------------------------------------------
+
+# Orca's default rate, as a model: every word takes this long, a number as
+# many words as it is spoken with.
+SECONDS_A_WORD = 0.35
+# A number must be heard whole this long before it disappears; the number
+# reaches speech within this of being shown (36 ms was the slowest seen).
+LEFT_OVER = 0.5
+TO_SPEECH = 0.1
+SHOWN = 2.0  # the display time the game is played at
+
+
+def english_words(n):
+    """How many words n is said with: 87 "eighty seven", 115 "one hundred
+    fifteen"."""
+    if n < 0:
+        return 1 + english_words(-n)
+    if n >= 1000:
+        return english_words(n // 1000) + 1 + (english_words(n % 1000) if n % 1000 else 0)
+    if n >= 100:
+        return 2 + (english_words(n % 100) if n % 100 else 0)
+    return 1 if n <= 20 or n % 10 == 0 else 2
+
+
+def german_words(n):
+    """German writes a number below a million as one word
+    ("siebenundachtzig"), said as one."""
+    return 1 + (n < 0)
+
+
+def words(text, number_words):
+    count = 0
+    for word in re.findall(r"-?\d+|[^\W\d_]+", text):
+        count += number_words(int(word)) if re.match(r"-?\d", word) else 1
+    return count
+
+
 # ---- The game ----------------------------------------------------------------
 
 LANGUAGES = {
@@ -258,12 +332,14 @@ LANGUAGES = {
         "LANG": "C.UTF-8",
         "caption": "Quorbix2: Maths game for 2 players",
         "number": "Number", "divider": "Divider",
-        "round": r"(?:^|\s)(-?\d+), divider (\d+)\.?$",
-        "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
+        "round": r"^(-?\d+), (?:divider )?(\d+)\.?$", "full": "%d, divider %d", "none": "No number shown",
+        "operation": r"^(-?\d+), (?:divider )?(\d+), (plus|minus) (\d+)\.?$",
+        "correct": "%s correct", "wrong": "%s wrong", "score": ", score %d",
         "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
-        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
-        "time5": "Max. time: 5 sec",
+        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time2item": "2 sec",
+        "time2": "Max. time: 2 sec", "nmax": "Max. number", "divmax": "Max. divider", "invalid": "Invalid settings",
+        "reset": "Max. divider: 20. Max. number: 100", "words": english_words,
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
         "heading": 'Menu item "Game"',
     },
@@ -271,30 +347,37 @@ LANGUAGES = {
         "LANG": "de_DE.UTF-8",
         "caption": "Quorbix2: Mathespiel für 2 Spieler",
         "number": "Zahl", "divider": "Teiler",
-        "round": r"(?:^|\s)(-?\d+), Teiler (\d+)\.?$",
-        "correct": "%s: richtig, Punkte %d", "wrong": "%s: falsch, Punkte %d",
+        "round": r"^(-?\d+), (?:Teiler )?(\d+)\.?$", "full": "%d, Teiler %d", "none": "Gerade keine Zahl",
+        "operation": r"^(-?\d+), (?:Teiler )?(\d+), (plus|minus) (\d+)\.?$",
+        "correct": "%s richtig", "wrong": "%s falsch", "score": ", Punkte %d",
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
-        "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
+        "time1": "1 Sekunde", "time2item": "2 Sekunden", "time2": "Anzeigedauer: 2 Sekunden",
+        "nmax": "Größte Zahl", "divmax": "Größter Teiler", "invalid": "Ungültige Einstellungen",
+        "reset": "Größter Teiler: 20. Größte Zahl: 100", "words": german_words,
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
         "heading": "Menü „Spiel“",
     },
 }
 
 
-def main(game, lang):
+def main(game, lang, blind=None):
     L = LANGUAGES[lang]
     s = Session()
     try:
-        run(s, game, L)
+        if blind:
+            play_blind(s, game, L, *blind)
+        else:
+            run(s, game, L)
     finally:
         s.stop()
         print("---- spoken ----")
         print("\n".join(s.spoken()))
 
 
-def run(s, game, L):
+def start_game(s, game, L):
+    """The session's servers, Orca and the game; returns the game's board."""
     s.x_server()
     s.start("openbox", ["openbox", "--sm-disable"])
     env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
@@ -315,7 +398,81 @@ def run(s, game, L):
             s.check_alive()
             time.sleep(0.05)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
-    board = Board(Atspi, app, L)
+    return Board(Atspi, app, L)
+
+
+def play_blind(s, game, L, time_item, numbers, kind="simple"):
+    """A measurement, not a test: a blind player who hears each number and,
+    when its words end, presses his key if it is a solution. Counts the
+    numbers heard whole before the next message (and of those, before the
+    number went), and the answers that landed on the number heard (the game
+    showed it when the key went down)."""
+    board = start_game(s, game, L)
+    key("F10")
+    s.wait_spoken("the menu bar", lambda l: L["game"] in l)
+    key("Down")
+    key("Right")
+    for _ in range(3):
+        key("Down")
+    s.wait_spoken("the Max. time item", lambda l: L["time"] in l)
+    key("Right")
+    for _ in range({"1": 0, "2": 1, "5": 2}[time_item]):
+        key("Down")
+    key("Return")
+    s.wait_spoken("the display time confirmed", lambda l: L["time"] + ":" in l)
+    # Settings take effect with the next game.
+    key("F10")
+    s.wait_spoken("the menu bar", lambda l: L["game"] in l)
+    key("Down")
+    s.wait_spoken("the Game menu", lambda l: L["simple"] in l)
+    for _ in range(GAME_KINDS.index(kind)):
+        key("Down")
+    key("Return")
+    s.wait_spoken("the new game", lambda l: l.startswith(L["newsimple"].split()[0] + " "))
+    pattern = re.compile(L["round"] if kind == "simple" else L["operation"])
+    key("space")
+    heard = in_time = answered = landed = 0
+    shown_for = float(time_item)
+    for _ in range(numbers):
+        line = s.wait_spoken("a number", lambda l: pattern.search(l.split(". ")[0]) is not None)
+        first = line.split(". ")[0]
+        m = pattern.search(first)
+        number, divider = int(m.group(1)), int(m.group(2))
+        if kind != "simple":
+            operation = int(m.group(4))
+            number += operation if kind == "addition" else -operation
+        moment = s.timed()[s.read_upto - 1][0]
+        end = moment + words(first, L["words"]) * SECONDS_A_WORD
+        while time.time() < end:
+            time.sleep(0.005)
+        if any(moment < t < end for t, _ in s.timed()):
+            continue  # cut short by the next message: not heard
+        heard += 1
+        # Reached speech a few ms after it showed: gone by then at the latest.
+        if end <= moment + shown_for:
+            in_time += 1
+        if number % divider == 0:
+            answered += 1
+            shown = board.round()
+            key("y")
+            if shown == (int(m.group(1)), divider):
+                landed += 1
+    print("BLIND: %s game, Max. time %s s: %d of %d numbers heard whole before the next message, %d of them before the"
+          " number went; %d of %d answers landed on the number heard"
+          % (kind, time_item, heard, numbers, in_time, landed, answered), flush=True)
+
+
+GAME_KINDS = ("simple", "addition", "subtraction")
+
+
+def collapsed(rounds):
+    """The rounds without repeats: the tree can't tell a number drawn twice
+    in a row (as after an answer, with no pause between) from one."""
+    return [r for i, r in enumerate(rounds) if i == 0 or rounds[i - 1] != r]
+
+
+def run(s, game, L):
+    board = start_game(s, game, L)
     seen = []
 
     def watch():
@@ -326,9 +483,9 @@ def run(s, game, L):
     def said(what, text):
         return s.wait_spoken(what, lambda line: text in line, watch)
 
-    # A blind player's display time, chosen from the keyboard: F10 goes to
-    # the menu bar, Down opens the Game menu, Right the Settings menu, whose
-    # fourth item is Max. time.
+    # The display time, chosen from the keyboard: F10 goes to the menu bar,
+    # Down opens the Game menu, Right the Settings menu, whose fourth item
+    # is Max. time.
     key("F10")
     said("the menu bar", L["game"])
     key("Down")
@@ -339,10 +496,10 @@ def run(s, game, L):
     said("the Max. time item", L["time"])
     key("Right")
     said("the first time", L["time1"])
-    key("Down", "Down")
-    said("the five seconds", L["time5item"])
+    key("Down")
+    said("the two seconds", L["time2item"])
     key("Return")
-    said("the display time confirmed", L["time5"])
+    said("the display time confirmed", L["time2"])
     # Settings take effect with the next game.
     key("F10")
     said("the menu bar", L["game"])
@@ -354,38 +511,73 @@ def run(s, game, L):
     rounds = []
     pattern = re.compile(L["round"])
 
-    def next_round(what, before=None):
-        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[-1]) is not None, watch)
+    def next_round(what, after=None):
+        """Waits for a number; checks what follows it in the same message,
+        that the number's words end in time, and waits until they have."""
+        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[0]) is not None, watch)
+        # Orca hands the message over a sentence at a time: what follows the
+        # number may reach the log a little later.
+        index = s.read_upto - 1
+        deadline = time.monotonic() + WAIT
+        while after is not None and after not in line and time.monotonic() < deadline:
+            watch()
+            time.sleep(0.02)
+            line = s.spoken()[index]
         parts = line.split(". ")
-        m = pattern.search(parts[-1])
+        m = pattern.search(parts[0])
         rounds.append((int(m.group(1)), int(m.group(2))))
-        if before is not None and before not in ". ".join(parts[:-1]):
-            fail("Orca said %r, without %r before the number" % (line, before))
+        if after is not None and after not in ". ".join(parts[1:]):
+            fail("Orca said %r, without %r after the number" % (line, after))
+        moment = s.timed()[index][0]
+        length = words(parts[0], L["words"]) * SECONDS_A_WORD
+        if length > SHOWN - LEFT_OVER - TO_SPEECH:
+            fail("Orca said %r: %.2f s of speech for a number shown %.1f s" % (parts[0], length, SHOWN))
+        timings.append(length)
+        # A blind player answers once the number is heard; nothing else may
+        # have cut it short meanwhile.
+        while time.time() < moment + length:
+            watch()
+            time.sleep(0.02)
+        later = [text for t, text in s.timed() if moment < t < moment + length]
+        if later:
+            fail("Orca cut %r short with %r" % (line, later))
         return line
 
     scores = {1: 0, 2: 0}
+    timings = []
 
     def verdict(player, name):
         number, divider = seen[-1]
         right = number % divider == 0
+        before = scores[player]
         scores[player] += 1 if right else -1
-        return L["correct" if right else "wrong"] % (name, scores[player])
+        text = L["correct" if right else "wrong"] % name
+        if (before > 0) != (scores[player] > 0) or (before < 0) != (scores[player] < 0):
+            text += L["score"] % scores[player]
+        return text
 
     key("space")
     next_round("the first number, after the start", L["started"])
     watch()
-    expected = verdict(1, L["player1"])
-    key("y")
-    next_round("player 1's verdict and the next number", expected)
-    watch()
-    expected = verdict(2, L["player2"])
-    key("m")
-    next_round("player 2's verdict and the next number", expected)
-    watch()
+    for player, answer_key, name in ((1, "y", L["player1"]), (2, "m", L["player2"]), (1, "y", L["player1"])):
+        expected = verdict(player, name)
+        key(answer_key)
+        next_round("player %d's verdict after the next number" % player, expected)
+        watch()
+    # The number again, as it shows, in full.
+    key("F5")
+    shown = board.round()
+    line = s.wait_spoken("the number again", lambda l: L["full"] % seen[-1] in l or L["none"] in l, watch)
+    if shown is not None and L["full"] % shown not in line:
+        fail("F5 said %r while %s showed" % (line, shown))
     key("space")
     said("the game stopped", L["stopped"])
-    if rounds != seen[:len(rounds)]:
+    if collapsed(rounds) != seen[:len(collapsed(rounds))]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+    key("F5")
+    shown = board.round()
+    expected = L["full"] % shown if shown is not None else L["none"]
+    said("the number again, or that none shows, after the stop", expected)
 
     # Tab goes on from the start button to the name fields: Orca reads the
     # name typed in, then the field's label.
@@ -403,8 +595,51 @@ def run(s, game, L):
     next_round("the next number, after resuming", L["resumed"])
     key("space")
     said("the game stopped again", L["stopped"])
-    if rounds != seen[:len(rounds)]:
+    if collapsed(rounds) != seen[:len(collapsed(rounds))]:
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
+
+    # A maximum number of 100 with a maximum divider of 50: the warning,
+    # then both settings confirmed, the divider's first. Orca reads the
+    # Settings menu's items once Down or Up went to one.
+    def settings_item(down):
+        key("F10")
+        said("the menu bar", L["game"])
+        key("Down")
+        said("the Game menu", L["simple"])
+        key("Right")
+        key("Down")
+        said("the Max. divider item", L["divmax"])
+        if not down:
+            key("Up")
+            said("the Max. number item", L["nmax"])
+        key("Right")
+
+    settings_item(False)
+    said("the 100 item", "100")
+    key("Down")
+    said("the 1000 item", "1000")
+    key("Return")
+    said("the maximum number confirmed", L["nmax"] + ": 1000")
+    settings_item(True)
+    said("the 10 item", "10")
+    key("Down", "Down")
+    said("the 50 item", "50")
+    key("Return")
+    said("the maximum divider confirmed", L["divmax"] + ": 50")
+    settings_item(False)
+    said("the 100 item", "100")
+    key("Return")
+    said("the warning", L["invalid"])
+    key("Return")
+    line = said("both settings confirmed", L["reset"])
+    moment = s.timed()[s.read_upto - 1][0]
+    length = words(line, L["words"]) * SECONDS_A_WORD
+    deadline = time.monotonic() + WAIT
+    while time.time() < moment + length and time.monotonic() < deadline:
+        time.sleep(0.02)
+    later = [text for t, text in s.timed() if moment < t < moment + length]
+    if later:
+        fail("Orca cut %r short with %r" % (line, later))
 
     # The keys dialog, Settings' last item, opens on player 1's key, read
     # as his answer key; Escape leaves it.
@@ -459,12 +694,16 @@ def run(s, game, L):
         fail("Orca read the heading's underline as %r" % line)
     key("Escape")
     said("the main window after the help", L["caption"])
-    print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
+    print("PASS: %d numbers spoken as drawn: %s; each number's words %.2f-%.2f s at %.1f s shown"
+          % (len(rounds), rounds, min(timings), max(timings), SHOWN))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
-        fail("usage: orca_test.py GAME en|de")
-    if not os.environ.get("QUORBIX_ORCA_INNER"):
+    if len(sys.argv) not in (3, 5, 6) or sys.argv[2] not in LANGUAGES or sys.argv[5:] and sys.argv[5] not in GAME_KINDS:
+        fail("usage: orca_test.py GAME en|de [SECONDS NUMBERS [simple|addition|subtraction]]")
+    stage = os.environ.get("QUORBIX_ORCA_STAGE")
+    if stage is None:
+        sys.exit(isolated(sys.argv[1:]))
+    if stage == "private":
         sys.exit(outer(sys.argv[1:]))
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], (sys.argv[3], int(sys.argv[4])) + tuple(sys.argv[5:]) if len(sys.argv) >= 5 else None)

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -212,3 +214,63 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, FormEscape,
                                          EscapeCase{"EscapeIgnored", false, Qt::Key_Escape, false},
                                          EscapeCase{"OtherKey", true, Qt::Key_Return, false}),
                          CaseName());
+
+namespace {
+
+struct KeyDownCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool used;         // what the form's handler answers
+    bool reachesForm;  // whether no control takes the key
+};
+
+} // namespace
+
+class FormKeyDown : public testing::TestWithParam<KeyDownCase> {};
+
+// Catches a key that no control took never reaching the form, reaching it
+// with the keypad's modifier or twice, a key a control took reaching it,
+// or a key the form did not use lost to the window's own handling (Escape
+// still closes).
+TEST_P(FormKeyDown, SeesWhatNoControlTook)
+{
+    const KeyDownCase& c = GetParam();
+    tk::Form form(QStringLiteral("form"));
+    form.setCloseOnEscape(true);
+    auto* edit = new tk::Edit(form.client(), QStringLiteral("edit"));
+    edit->setBounds(10, 10, 100, 24);
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> seen;
+    form.onKeyDown = [&](int key, Qt::KeyboardModifiers modifiers) {
+        // Holding Control is a key press of its own, which reaches the form
+        // as well.
+        if (key != Qt::Key_Control)
+            seen.emplace_back(key, modifiers);
+        return c.used;
+    };
+    CloseCounter closes(&form);
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    edit->setFocus();
+
+    QTest::keyClick(edit, c.key, c.modifiers);
+
+    const std::vector<std::pair<int, Qt::KeyboardModifiers>> expected =
+        c.reachesForm ? std::vector<std::pair<int, Qt::KeyboardModifiers>>{{c.key, c.modifiers & ~Qt::KeypadModifier}}
+                      : std::vector<std::pair<int, Qt::KeyboardModifiers>>{};
+    EXPECT_EQ(seen, expected);
+    if (c.key == Qt::Key_Escape)
+        EXPECT_EQ(closes.count, 1) << "Escape closes before the form's handler is asked";
+    else
+        EXPECT_EQ(edit->text().isEmpty(), c.reachesForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, FormKeyDown,
+    testing::Values(KeyDownCase{"FunctionKeyUsed", Qt::Key_F5, Qt::NoModifier, true, true},
+                    KeyDownCase{"FunctionKeyNotUsed", Qt::Key_F5, Qt::NoModifier, false, true},
+                    KeyDownCase{"WithControl", Qt::Key_F5, Qt::ControlModifier, true, true},
+                    KeyDownCase{"KeypadModifierDropped", Qt::Key_F6, Qt::KeypadModifier, true, true},
+                    KeyDownCase{"LetterTakenByTheEdit", Qt::Key_A, Qt::NoModifier, true, false},
+                    KeyDownCase{"EscapeClosesFirst", Qt::Key_Escape, Qt::NoModifier, true, false}),
+    CaseName());

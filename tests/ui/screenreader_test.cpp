@@ -1,5 +1,6 @@
 #include "windows_fixture.h"
 
+#include "toolkit/controls/messagebox.h"
 #include "toolkit/desktop/accessibility.h"
 
 #include <QAccessible>
@@ -55,20 +56,39 @@ protected:
     static void readerStarts() { QAccessible::setActive(true); }
 
 public:
-    void tick(int n = 1) { ticks(n); }
-    void press(char key) { type(key); }
+    // Each step ends as the event it stands for would: what it said goes
+    // out then, together.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+    void tick(int n = 1)
+    {
+        ticks(n);
+        settle();
+    }
+    void press(char key)
+    {
+        type(key);
+        settle();
+    }
+    void press(Qt::Key key)
+    {
+        QWidget* to = w->focusWidget();
+        QTest::keyClick(to ? to : w, key);
+        settle();
+    }
 
-    // The round the engine drew, as a reader should hear it.
-    QString heardRound() const
+    // The round the engine drew, as a reader should hear it: in full (the
+    // first after a start, or asked for) or short.
+    QString heardRound(bool full = false) const
     {
         const QString n = number(w->game.iNumber);
         const QString d = number(w->game.iDivider);
         const QString o = number(w->game.iOpNumber);
+        const QString divider = full ? QStringLiteral("divider ") : QString();
         if (w->game.sGame == quorbix::GameAddition)
-            return QStringLiteral("%1, divider %2, plus %3").arg(n, d, o);
+            return QStringLiteral("%1, %2%3, plus %4").arg(n, divider, d, o);
         if (w->game.sGame == quorbix::GameSubtraction)
-            return QStringLiteral("%1, divider %2, minus %3").arg(n, d, o);
-        return QStringLiteral("%1, divider %2").arg(n, d);
+            return QStringLiteral("%1, %2%3, minus %4").arg(n, divider, d, o);
+        return QStringLiteral("%1, %2%3").arg(n, divider, d);
     }
 
     bool drawnIsSolution() const
@@ -111,30 +131,40 @@ QStringList startAndDraw(ScreenReader& t, TfQuorbix2* w)
 {
     w->btStart->click();
     t.tick();
-    return {QStringLiteral("Game started. ") + t.heardRound()};
+    return {t.heardRound(true) + QStringLiteral(". Game started")};
 }
 
+// An answer and the next number, said with the verdict after it; the score
+// only when it went through zero.
 QStringList answer(ScreenReader& t, char key, const QString& player, int score)
 {
     const bool right = t.drawnIsSolution();
+    const int now = score + (right ? 1 : -1);
     t.press(key);
     t.tick();
-    return {QStringLiteral("%1: %2, score %3. ").arg(player, right ? "correct" : "wrong", number(score + (right ? 1 : -1)))
-            + t.heardRound()};
+    const QString verdict = QStringLiteral("%1 %2").arg(player, right ? "correct" : "wrong");
+    const bool throughZero = (score > 0) != (now > 0) || (score < 0) != (now < 0);
+    return {t.heardRound() + QStringLiteral(". ") + verdict
+            + (throughZero ? QStringLiteral(", score %1").arg(now) : QString())};
+}
+
+// Ticks until the next number shows.
+void nextNumber(ScreenReader& t, TfQuorbix2* w)
+{
+    int i = 0;
+    do {
+        t.tick();
+    } while (++i < 100 && w->game.iShowLeft != w->game.iTime - quorbix::TickMs);
+    EXPECT_LT(i, 100) << "no number drawn";
 }
 
 const Spoken spokenCases[] = {
     {"FirstNumberAfterTheStart", startAndDraw},
-    {"EveryNumberOfThePlay",
+    {"EveryNumberOfThePlayTheDividerNamedOnce",
      [](ScreenReader& t, TfQuorbix2* w) {
          QStringList heard = startAndDraw(t, w);
          for (int round = 0; round < 3; ++round) {
-             // On the tick that draws, the display time starts counting down.
-             int i = 0;
-             do {
-                 t.tick();
-             } while (++i < 100 && w->game.iShowLeft != w->game.iTime - quorbix::TickMs);
-             EXPECT_LT(i, 100) << "no number drawn";
+             nextNumber(t, w);
              heard.append(t.heardRound());
          }
          return heard;
@@ -142,57 +172,106 @@ const Spoken spokenCases[] = {
     {"AdditionGameNamesTheNumberToAdd",
      [](ScreenReader& t, TfQuorbix2* w) {
          w->mGameAddition->click();
+         t.settle();
          QStringList heard{QStringLiteral("New addition game. Among the numbers displayed, find those, that, plus a "
                                           "given number, have a given divider!")};
-         return heard + startAndDraw(t, w);
+         heard += startAndDraw(t, w);
+         nextNumber(t, w);
+         return heard + QStringList{t.heardRound()};
      }},
     {"SubtractionGameNamesTheNumberToSubtract",
      [](ScreenReader& t, TfQuorbix2* w) {
          w->mGameSubtraction->click();
+         t.settle();
          QStringList heard{QStringLiteral("New subtraction game. Among the numbers displayed, find those, that, minus "
                                           "a given number, have a given divider!")};
-         return heard + startAndDraw(t, w);
+         heard += startAndDraw(t, w);
+         nextNumber(t, w);
+         return heard + QStringList{t.heardRound()};
      }},
     {"VerdictWithTheNameAsTyped",
      [](ScreenReader& t, TfQuorbix2* w) {
          w->edPlayer1->setText(QStringLiteral("Ann"));
          QStringList heard = startAndDraw(t, w);
-         heard += answer(t, 'y', QStringLiteral("Ann"), 0);
-         heard += answer(t, 'm', QStringLiteral("Player2"), 0);
+         int score1 = 0;
+         int score2 = 0;
+         // Enough answers for a score that stays on one side of zero.
+         for (int i = 0; i < 4; ++i) {
+             const bool right = t.drawnIsSolution();
+             heard += answer(t, 'y', QStringLiteral("Ann"), score1);
+             score1 += right ? 1 : -1;
+             const bool right2 = t.drawnIsSolution();
+             heard += answer(t, 'm', QStringLiteral("Player2"), score2);
+             score2 += right2 ? 1 : -1;
+         }
          return heard;
      }},
-    {"OnlyTheLatestVerdictOfAPlayerBeforeTheNextNumber",
+    {"OnlyTheLatestVerdictOfAPlayerWithTheNextNumber",
      [](ScreenReader& t, TfQuorbix2* w) {
          QStringList heard = startAndDraw(t, w);
          const bool right = t.drawnIsSolution();
          t.press('y');
          t.press('y');
          t.tick();
-         heard.append(QStringLiteral("Player1: %1, score %2. ").arg(right ? "correct" : "wrong", number(right ? 2 : -2))
-                      + t.heardRound());
+         // The first of the two took the score through zero.
+         heard.append(t.heardRound() + QStringLiteral(". Player1 %1, score %2").arg(right ? "correct" : "wrong",
+                                                                                   number(right ? 2 : -2)));
          return heard;
      }},
-    {"StopAndResume",
+    {"StopAndResumeTheDividerNamedAgain",
      [](ScreenReader& t, TfQuorbix2* w) {
          QStringList heard = startAndDraw(t, w);
          w->btStart->click();
+         t.settle();
          heard.append(QStringLiteral("Game stopped"));
          w->btStart->click();
          t.tick();
-         heard.append(QStringLiteral("Game resumed. ") + t.heardRound());
+         heard.append(t.heardRound(true) + QStringLiteral(". Game resumed"));
          return heard;
      }},
     {"SettingsConfirmed",
-     [](ScreenReader&, TfQuorbix2* w) {
-         w->mSettingsTime5000->click();
-         w->mSettingsNMax1000->click();
-         w->mSettingsMax50->click();
-         w->mSettingsDPenalty->click();
-         w->mSettingsAnimate->click();
-         w->mSettingsExclusions5->click();
-         w->mSettingsExclusions5->click();
+     [](ScreenReader& t, TfQuorbix2* w) {
+         for (tk::MenuItem* item : {w->mSettingsTime5000, w->mSettingsNMax1000, w->mSettingsMax50,
+                                    w->mSettingsDPenalty, w->mSettingsAnimate, w->mSettingsExclusions5,
+                                    w->mSettingsExclusions5}) {
+             item->click();
+             t.settle();
+         }
          return QStringList{"Max. time: 5 sec", "Max. number: 1000", "Max. divider: 50", "Double penalty: on",
                             "Animate numbers: off", "Divider 5 excluded", "Divider 5 allowed again"};
+     }},
+    {"DividerResetAndMaximumNumberBothConfirmedInOrder",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         tk::setMessageHook([](const tk::MessageRequest&) {});
+         w->mSettingsNMax1000->click();
+         t.settle();
+         w->mSettingsMax50->click();
+         t.settle();
+         w->mSettingsNMax100->click();
+         t.settle();
+         tk::setMessageHook({});
+         return QStringList{"Max. number: 1000", "Max. divider: 50", "Max. divider: 20. Max. number: 100"};
+     }},
+    {"NumberAgainOnRequestInFull",
+     [](ScreenReader& t, TfQuorbix2* w) {
+         w->mGameAddition->click();
+         t.settle();
+         QStringList heard{QStringLiteral("New addition game. Among the numbers displayed, find those, that, plus a "
+                                          "given number, have a given divider!")};
+         t.press(Qt::Key_F5);
+         heard.append(QStringLiteral("No number shown"));
+         heard += startAndDraw(t, w);
+         nextNumber(t, w);
+         heard.append(t.heardRound());
+         t.press(Qt::Key_F5);
+         heard.append(t.heardRound(true));
+         // Not an answer: the number stays and nobody is judged.
+         EXPECT_EQ(w->game.aCorrect[1] + w->game.aFalse[1] + w->game.aCorrect[2] + w->game.aFalse[2], 0);
+         while (w->shNumber->isVisible())
+             t.tick();
+         t.press(Qt::Key_F5);
+         heard.append(QStringLiteral("No number shown"));
+         return heard;
      }},
 };
 
@@ -210,6 +289,8 @@ TEST_F(ScreenReader, NothingChangesWithoutOne)
     type('y');
     ticks(1);
     w->mSettingsDPenalty->click();
+    QTest::keyClick(w, Qt::Key_F5);
+    settle();
     EXPECT_TRUE(spoken.isEmpty()) << spoken.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("announcer")), nullptr);
     for (QWidget* c : {static_cast<QWidget*>(w->edPlayer1), static_cast<QWidget*>(w->edPlayer2),
@@ -231,14 +312,18 @@ TEST_F(ScreenReader, WindowLooksTheSameWithAndWithoutOne)
     const QImage before = w->grab().toImage();
     readerStarts();
     w->mSettingsTime2000->click();
+    settle();
     ASSERT_FALSE(spoken.isEmpty());
-    // What Orca reads: a notification that appears with the message.
+    // What Orca reads: a notification that appears with the message, in a
+    // status bar, where Orca does not call it a notification.
     auto* announcer = w->findChild<QWidget*>(QStringLiteral("announcer"));
     ASSERT_NE(announcer, nullptr);
     EXPECT_TRUE(announcer->isVisible());
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     ASSERT_NE(notification, nullptr);
     EXPECT_EQ(notification->role(), QAccessible::Notification);
+    ASSERT_NE(notification->parent(), nullptr);
+    EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
     EXPECT_EQ(notification->text(QAccessible::Name), spoken.last());
     EXPECT_EQ(w->grab().toImage(), before) << "with a reader";
     QAccessible::setActive(false);

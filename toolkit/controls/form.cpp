@@ -331,6 +331,10 @@ void Form::keyPressEvent(QKeyEvent* event)
         closeForm();
         return;
     }
+    if (onKeyDown && onKeyDown(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

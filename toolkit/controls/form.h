@@ -75,6 +75,9 @@ public:
     // gets it; the control still receives it afterwards. A held key counts
     // once: its auto-repeats go to the control alone.
     std::function<void(char32_t)> onKeyPress;
+    // A key that no control of the form took (such as a function key);
+    // returns whether the form used it.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
@@ -66,12 +68,14 @@ private:
 
 // Before Qt had announcements, a notification that appears is what screen
 // readers speak without the focus moving: Orca reads one the moment it is
-// shown. It has no size, so nobody sees it.
+// shown. Inside a status bar Orca reads it without calling it a
+// notification first, a word that would take a fifth of a short message.
+// Neither has a size, so nobody sees them.
 class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget* window) : QWidget(window)
+    explicit Announcer(QWidget* statusBar) : QWidget(statusBar)
     {
         setObjectName(QStringLiteral("announcer"));
         setFocusPolicy(Qt::NoFocus);
@@ -86,6 +90,20 @@ public:
         // changes in something already showing.
         hide();
         setAccessibleName(message);
+        show();
+    }
+};
+
+class AnnouncerBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnouncerBar(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcerBar"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
         show();
     }
 };
@@ -124,18 +142,60 @@ void announce(QWidget* window, const QString& message)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
-    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* bar = window->findChild<AnnouncerBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new AnnouncerBar(window);
+    auto* announcer = bar->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
-        announcer = new Announcer(window);
+        announcer = new Announcer(bar);
     announcer->say(message);
 #endif
 }
 
 QAccessibleInterface* announcerAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String(AnnouncerBar::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
     return nullptr;
+}
+
+namespace {
+
+constexpr int ActivationPollMs = 10;
+constexpr int ActivationWaitMs = 330;
+
+void whenAWindowIsActive(QObject* context, std::function<void()> fn, int waitedMs)
+{
+    if (QApplication::activeWindow() || waitedMs >= ActivationWaitMs) {
+        fn();
+        return;
+    }
+    QTimer::singleShot(ActivationPollMs, context, [context, fn = std::move(fn), waitedMs]() mutable {
+        whenAWindowIsActive(context, std::move(fn), waitedMs + ActivationPollMs);
+    });
+}
+
+} // namespace
+
+void afterEvent(QObject* context, std::function<void()> fn)
+{
+    // Between two windows only for as long as a modal one takes to hand the
+    // activation back: a program that is not active at all (the player is
+    // in another one) waits no longer than the bound.
+    const bool betweenWindows = !QApplication::activeWindow();
+    QMetaObject::invokeMethod(
+        context,
+        [context, fn = std::move(fn), betweenWindows]() mutable {
+            if (betweenWindows)
+                whenAWindowIsActive(context, std::move(fn), 0);
+            else
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 
 void setAnnouncementHook(std::function<void(const QString& message)> hook)

@@ -23,8 +23,16 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
 // nothing while no assistive technology is active.
 void announce(QWidget* window, const QString& message);
 
+// Runs fn once the event being handled is over, for a message that should
+// follow what the reader says about it: when a modal window has just closed
+// and no window of the program is active yet, once one is (a reader speaks
+// the window it comes back to, cutting short what it was saying), or after
+// a third of a second at the latest.
+void afterEvent(QObject* context, std::function<void()> fn);
+
 // What a reader is told the messages' carrier is: a notification, which it
-// speaks as it appears. In the shape of a Qt accessibility factory, for the
+// speaks as it appears, inside a status bar, where Orca does not call it a
+// notification first. In the shape of a Qt accessibility factory, for the
 // one that the program installs; null for anything else.
 QAccessibleInterface* announcerAccessible(const QString& className, QObject* object);
 
