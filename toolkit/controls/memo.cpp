@@ -3,6 +3,7 @@
 #include "toolkit/desktop/contrast.h"
 #include "toolkit/desktop/fontandtabstop.h"
 #include "toolkit/desktop/mirror.h"
+#include "toolkit/desktop/textfit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -171,11 +172,12 @@ void Memo::fitText()
     fitting_ = false;
 }
 
-void Memo::changeEvent(QEvent* event)
+bool Memo::event(QEvent* event)
 {
-    QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    const bool result = QPlainTextEdit::event(event);
+    if (changesTextFit(*event))
         fitText();
+    return result;
 }
 
 void Memo::resizeEvent(QResizeEvent* event)

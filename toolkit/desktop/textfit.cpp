@@ -2,6 +2,7 @@
 
 #include "toolkit/desktop/mirror.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -226,6 +227,21 @@ QRect TextBox::shown(const QWidget* control, const QRect& logical)
 {
     const QWidget* parent = control->parentWidget();
     return parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), logical) : logical;
+}
+
+bool changesTextFit(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ScreenChangeInternal:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TextBox::setNamed(QWidget* control, const QRect& named)

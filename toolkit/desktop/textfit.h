@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QEvent;
 class QFont;
 class QWidget;
 
@@ -39,6 +40,11 @@ int textWidth(const QFont& font, const QString& text);
 // Sets the control's contents margins; the fitted controls have none of
 // their own.
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment);
+
+// Whether a text's box is to be measured again after event: the text's
+// font, the style, the palette or the screen changed. Each fitted control
+// sees these itself and refits, in whatever window it stands.
+bool changesTextFit(const QEvent& event);
 
 // The named box of one text control and the box it was placed in last.
 class TextBox {
