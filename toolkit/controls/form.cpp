@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPalette>
 
 #include <algorithm>
 #include <functional>
@@ -117,14 +116,6 @@ void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool 
     layoutFrame();
     if (wasVisible)
         show();
-}
-
-void Form::setColor(const QColor& color)
-{
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, color);
-    client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
 }
 
 MainMenu* Form::mainMenu()

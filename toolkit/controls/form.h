@@ -41,9 +41,6 @@ public:
 
     void setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox);
 
-    // Background of the client area; controls inherit it.
-    void setColor(const QColor& color);
-
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
 

@@ -156,8 +156,7 @@ void Memo::fitText()
     if (bars_ != ScrollBars::None || fontPixels_ <= 0 || fitting_ || !isVisible())
         return;
     fitting_ = true;
-    // Smaller than this, the text would no longer read as the same line.
-    const int smallest = fontPixels_ * 3 / 4;
+    const int smallest = smallestFittedPixels(fontPixels_);
     for (int pixels = fontPixels_;; --pixels) {
         if (font().pixelSize() != pixels) {
             QFont f = font();

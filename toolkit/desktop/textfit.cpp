@@ -60,8 +60,7 @@ int textHeight(const QFont& font, const QString& text)
     return int(std::ceil(height));
 }
 
-} // namespace
-
+// The side a text of alignment takes room on, in reading order.
 GrowSide growSide(Qt::Alignment alignment)
 {
     if (alignment & Qt::AlignHCenter)
@@ -73,6 +72,8 @@ GrowSide growSide(Qt::Alignment alignment)
         return GrowSide::Leading;
     return GrowSide::Trailing;
 }
+
+} // namespace
 
 QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& others, const QRect& area)
 {
@@ -112,6 +113,10 @@ QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& 
     return box.adjusted(-toLeft, 0, toRight, 0);
 }
 
+namespace {
+
+// The width from a line's start to the end of its ink or its advance,
+// whichever is further, for the widest line of text.
 int textWidth(const QFont& font, const QString& text)
 {
     // In fractions of a pixel: Qt cuts a line whose advance exceeds its
@@ -166,6 +171,11 @@ int topOverhang(const QFont& font, const QString& text, const QPaintDevice* devi
     return rise;
 }
 
+// Gives control the box it needs for text among its siblings, and remembers
+// the named box, which is also what the siblings' own growth stops at.
+// Returns whether the text has all the room it needs there.
+// Sets the control's contents margins; the fitted controls have none of
+// their own.
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment)
 {
     control->setProperty(NamedBoxProperty, named);
@@ -222,6 +232,8 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     return needed + margin <= grown.width() && neededHeight + marginTop <= grown.height() && margin == overhang
         && marginTop == above;
 }
+
+} // namespace
 
 QRect TextBox::shown(const QWidget* control, const QRect& logical)
 {
@@ -283,8 +295,7 @@ void TextBox::place(QWidget* control, const QString& text, Qt::Alignment alignme
         if (pixels > 0)
             setPixels(control, pixels);
         bool fits = placeText(control, named_, text, alignment);
-        // Smaller than this, the text would no longer read as the same one.
-        for (int smaller = pixels - 1; !fits && smaller >= pixels * 3 / 4 && smaller > 0; --smaller) {
+        for (int smaller = pixels - 1; !fits && smaller >= smallestFittedPixels(pixels) && smaller > 0; --smaller) {
             setPixels(control, smaller);
             fits = placeText(control, named_, text, alignment);
         }
