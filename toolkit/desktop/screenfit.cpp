@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,15 +19,6 @@ int fitted(int start, int length, int areaStart, int areaLength)
     if (overhang > 0)
         start -= overhang;
     return std::max(start, areaStart);
-}
-
-// Where a window frame goes so that all of it lies in the area: moved,
-// never resized, by just as much as it sticks out; a frame larger than the
-// area keeps its top left corner in it, where the title bar is.
-QPoint fittedPosition(const QRect& frame, const QRect& area)
-{
-    return {fitted(frame.left(), frame.width(), area.left(), area.width()),
-            fitted(frame.top(), frame.height(), area.top(), area.height())};
 }
 
 QMargins frameOf(const QWidget* window)
@@ -105,6 +94,12 @@ private:
 };
 
 } // namespace
+
+QPoint fittedPosition(const QRect& frame, const QRect& area)
+{
+    return {fitted(frame.left(), frame.width(), area.left(), area.width()),
+            fitted(frame.top(), frame.height(), area.top(), area.height())};
+}
 
 void keepOnScreen(QWidget* window)
 {

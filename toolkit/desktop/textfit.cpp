@@ -113,10 +113,6 @@ QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& 
     return box.adjusted(-toLeft, 0, toRight, 0);
 }
 
-namespace {
-
-// The width from a line's start to the end of its ink or its advance,
-// whichever is further, for the widest line of text.
 int textWidth(const QFont& font, const QString& text)
 {
     // In fractions of a pixel: Qt cuts a line whose advance exceeds its
@@ -129,6 +125,8 @@ int textWidth(const QFont& font, const QString& text)
     }
     return int(std::ceil(width));
 }
+
+namespace {
 
 int leadingOverhang(const QFont& font, const QString& text)
 {

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QEvent;
+class QFont;
 class QWidget;
 
 namespace tk {
@@ -26,6 +27,10 @@ enum class GrowSide { Trailing, Leading, Both };
 // others that overlap the box itself lie under or over it by design and
 // bound nothing. All in left-to-right coordinates.
 QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& others, const QRect& area);
+
+// The width from a line's start to the end of its ink or its advance,
+// whichever is further, for the widest line of text.
+int textWidth(const QFont& font, const QString& text);
 
 // The smallest size a text that lacks room is set in, for a font of pixels:
 // smaller, it would no longer read as the same text.
