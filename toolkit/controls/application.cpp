@@ -163,11 +163,14 @@ bool Application::notify(QObject* receiver, QEvent* event)
         break;
     case QEvent::Hide:
         // A spontaneous hide is the window being minimised: still open.
-        if (receiver == expectedActivation_ && !event->spontaneous())
+        if (receiver->isWidgetType() && static_cast<QWidget*>(receiver) == expectedActivation_
+            && !event->spontaneous())
             expectedActivation_ = nullptr;
         break;
     case QEvent::Close:
-        if (receiver == mainForm_) {
+        // The form's own close; a form being deleted closes its window as
+        // well, which by then is no form any more.
+        if (auto* form = qobject_cast<Form*>(receiver); form && form == mainForm_) {
             const bool result = QApplication::notify(receiver, event);
             if (event->isAccepted())
                 mainFormClosed();

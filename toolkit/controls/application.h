@@ -80,7 +80,8 @@ private:
     // (a message box is usually gone by the time its owner is reactivated).
     const void* lastActiveWindow_ = nullptr;
     bool lastActiveWasForm_ = false;
-    QPointer<Form> expectedActivation_;
+    // Kept as a widget: it is compared while other windows are deleted.
+    QPointer<QWidget> expectedActivation_;
 
     // The key event being delivered right now: a widget that forwards it to
     // one of its children must not make the form see it twice.
