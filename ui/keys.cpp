@@ -21,6 +21,25 @@ QString fromCodePoint(char32_t ch)
     return ch ? QString::fromUcs4(&ch, 1) : QString();
 }
 
+// A player's name label and the field of his answer key, the label's text
+// level with the field's; the label names the field.
+void keyRow(QWidget* parent, tk::Label*& label, const QString& labelName, int labelLeft, tk::Edit*& field,
+            const QString& fieldName, int fieldLeft, char defaultKey)
+{
+    label = new tk::Label(parent, labelName);
+    label->setBounds(labelLeft, 108, 55, 23);
+    label->setFontHeight(FontPx);
+
+    field = new tk::Edit(parent, fieldName);
+    field->setBounds(fieldLeft, 104, 44, 31);
+    field->setText(QString(QChar::fromLatin1(defaultKey)));
+    field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(1);
+    field->setLatinKeys(true);
+    field->setFontHeight(FontPx);
+    label->setBuddy(field);
+}
+
 } // namespace
 
 TfKeys::TfKeys()
@@ -38,32 +57,8 @@ TfKeys::TfKeys()
     StaticText1->setCaption(T::Explanation.tr());
     StaticText1->setFont(FontPx, false, false);
 
-    laPlayer1 = new tk::Label(c, QStringLiteral("laPlayer1"));
-    laPlayer1->setBounds(10, 108, 55, 23);
-    laPlayer1->setFontHeight(FontPx);
-
-    edKey1 = new tk::Edit(c, QStringLiteral("edKey1"));
-    edKey1->setBounds(104, 104, 44, 31);
-    edKey1->setText(QString(QChar::fromLatin1(quorbix::DefaultKey1)));
-    edKey1->setAlignment(Qt::AlignCenter);
-    edKey1->setMaxLength(1);
-    edKey1->setLatinKeys(true);
-    edKey1->setFontHeight(FontPx);
-
-    laPlayer2 = new tk::Label(c, QStringLiteral("laPlayer2"));
-    laPlayer2->setBounds(225, 108, 55, 23);
-    laPlayer2->setFontHeight(FontPx);
-
-    edKey2 = new tk::Edit(c, QStringLiteral("edKey2"));
-    edKey2->setBounds(319, 104, 44, 31);
-    edKey2->setText(QString(QChar::fromLatin1(quorbix::DefaultKey2)));
-    edKey2->setAlignment(Qt::AlignCenter);
-    edKey2->setMaxLength(1);
-    edKey2->setLatinKeys(true);
-    edKey2->setFontHeight(FontPx);
-
-    laPlayer1->setBuddy(edKey1);
-    laPlayer2->setBuddy(edKey2);
+    keyRow(c, laPlayer1, QStringLiteral("laPlayer1"), 10, edKey1, QStringLiteral("edKey1"), 104, quorbix::DefaultKey1);
+    keyRow(c, laPlayer2, QStringLiteral("laPlayer2"), 225, edKey2, QStringLiteral("edKey2"), 319, quorbix::DefaultKey2);
 
     btOK = new tk::Button(c, QStringLiteral("btOK"));
     btOK->setBounds(269, 160, 94, 31);

@@ -230,6 +230,77 @@ void TfQuorbix2::buildControls()
     edPlayer2->onChange = [this] { edPlayer2Change(); };
 }
 
+// One row for each item of the Settings menu, in the menu's order. A
+// submenu has no handler; the items in it have it as their group and, for a
+// setting, the value they stand for. A number's caption is padded with
+// blanks so that the numbers line up on their last digit.
+struct TfQuorbix2::SettingItem {
+    tk::MenuItem* TfQuorbix2::*member;
+    tk::MenuItem* TfQuorbix2::*group;
+    const char* name;
+    const texts::Text* text; // the caption, or else
+    const char* number;      // the caption of a number
+    void (TfQuorbix2::*handler)();
+    int32_t value;
+    tk::MenuItem::Mark mark;
+    bool checked;
+    bool enabled;
+};
+
+namespace {
+
+using Self = TfQuorbix2;
+using Mark = tk::MenuItem::Mark;
+
+} // namespace
+
+constexpr TfQuorbix2::SettingItem TfQuorbix2::SettingsMenu[] = {
+    {&Self::mSettingsNMax, &Self::mSettings, "mSettingsNMax", &T::MenuNMax, nullptr, nullptr, 0, Mark::None, false, true},
+    {&Self::mSettingsNMax100, &Self::mSettingsNMax, "mSettingsNMax100", nullptr, "  100", &Self::mSettingsNMax100Click, 100, Mark::Choice, true, true},
+    {&Self::mSettingsNMax1000, &Self::mSettingsNMax, "mSettingsNMax1000", nullptr, "1000", &Self::mSettingsNMax1000Click, 1000, Mark::Choice, false, true},
+    {&Self::mSettingsMax, &Self::mSettings, "mSettingsMax", &T::MenuDivMax, nullptr, nullptr, 0, Mark::None, false, true},
+    {&Self::mSettingsMax10, &Self::mSettingsMax, "mSettingsMax10", nullptr, "  10", &Self::mSettingsMax10Click, 10, Mark::Choice, true, true},
+    {&Self::mSettingsMax20, &Self::mSettingsMax, "mSettingsMax20", nullptr, "  20", &Self::mSettingsMax20Click, 20, Mark::Choice, false, true},
+    {&Self::mSettingsMax50, &Self::mSettingsMax, "mSettingsMax50", nullptr, "  50", &Self::mSettingsMax50Click, 50, Mark::Choice, false, false},
+    {&Self::mSettingsMax100, &Self::mSettingsMax, "mSettingsMax100", nullptr, "100", &Self::mSettingsMax100Click, 100, Mark::Choice, false, false},
+    {&Self::mSettingsExclusions, &Self::mSettings, "mSettingsExclusions", &T::MenuExclusions, nullptr, nullptr, 0, Mark::None, false, true},
+    {&Self::mSettingsExclusions2, &Self::mSettingsExclusions, "mSettingsExclusions2", nullptr, "    2", &Self::mSettingsExclusions2Click, 2, Mark::Toggle, false, true},
+    {&Self::mSettingsExclusions5, &Self::mSettingsExclusions, "mSettingsExclusions5", nullptr, "    5", &Self::mSettingsExclusions5Click, 5, Mark::Toggle, false, true},
+    {&Self::mSettingsExclusions10, &Self::mSettingsExclusions, "mSettingsExclusions10", nullptr, "  10", &Self::mSettingsExclusions10Click, 10, Mark::Toggle, false, true},
+    {&Self::mSettingsExclusions20, &Self::mSettingsExclusions, "mSettingsExclusions20", nullptr, "  20", &Self::mSettingsExclusions20Click, 20, Mark::Toggle, false, false},
+    {&Self::mSettingsExclusions25, &Self::mSettingsExclusions, "mSettingsExclusions25", nullptr, "  25", &Self::mSettingsExclusions25Click, 25, Mark::Toggle, false, false},
+    {&Self::mSettingsExclusions50, &Self::mSettingsExclusions, "mSettingsExclusions50", nullptr, "  50", &Self::mSettingsExclusions50Click, 50, Mark::Toggle, false, false},
+    {&Self::mSettingsExclusions100, &Self::mSettingsExclusions, "mSettingsExclusions100", nullptr, "100", &Self::mSettingsExclusions100Click, 100, Mark::Toggle, false, false},
+    {&Self::mSettingsTime, &Self::mSettings, "mSettingsTime", &T::MenuTime, nullptr, nullptr, 0, Mark::None, false, true},
+    {&Self::mSettingsTime1000, &Self::mSettingsTime, "mSettingsTime1000", &T::MenuTime1, nullptr, &Self::mSettingsTime1000Click, 1000, Mark::Choice, true, true},
+    {&Self::mSettingsTime2000, &Self::mSettingsTime, "mSettingsTime2000", &T::MenuTime2, nullptr, &Self::mSettingsTime2000Click, 2000, Mark::Choice, false, true},
+    {&Self::mSettingsTime5000, &Self::mSettingsTime, "mSettingsTime5000", &T::MenuTime5, nullptr, &Self::mSettingsTime5000Click, 5000, Mark::Choice, false, true},
+    {&Self::mSettingsDPenalty, &Self::mSettings, "mSettingsDPenalty", &T::MenuDoublePenalty, nullptr, &Self::mSettingsDPenaltyClick, 0, Mark::Toggle, false, true},
+    {&Self::mSettingsAnimate, &Self::mSettings, "mSettingsAnimate", &T::MenuAnimate, nullptr, &Self::mSettingsAnimateClick, 0, Mark::Toggle, true, true},
+    {&Self::mSettingsKeys, &Self::mSettings, "mSettingsKeys", &T::MenuKeys, nullptr, &Self::mSettingsKeysClick, 0, Mark::None, false, true},
+};
+
+// Every lookup is made while compiling: an item that is not in the table
+// does not build.
+consteval const TfQuorbix2::SettingItem& TfQuorbix2::setting(tk::MenuItem* TfQuorbix2::*member)
+{
+    for (const SettingItem& item : SettingsMenu) {
+        if (item.member == member)
+            return item;
+    }
+    throw "not an item of the Settings menu";
+}
+
+// The items of the menu whose group is the given submenu.
+template<class Fn>
+void TfQuorbix2::forEachIn(tk::MenuItem* TfQuorbix2::*group, Fn fn)
+{
+    for (const SettingItem& item : SettingsMenu) {
+        if (item.group == group)
+            fn(item);
+    }
+}
+
 void TfQuorbix2::buildMenu()
 {
     mMenu = mainMenu();
@@ -247,44 +318,21 @@ void TfQuorbix2::buildMenu()
     mGameExit = item(mGame, "mGameExit", T::MenuExit.tr(), &TfQuorbix2::mGameExitClick, this);
 
     mSettings = mMenu->addItem(QStringLiteral("mSettings"), T::MenuSettings.tr());
-    mSettingsNMax = mSettings->addItem(QStringLiteral("mSettingsNMax"), T::MenuNMax.tr());
-    mSettingsNMax100 = item(mSettingsNMax, "mSettingsNMax100", QStringLiteral("  100"), &TfQuorbix2::mSettingsNMax100Click, this);
-    mSettingsNMax1000 = item(mSettingsNMax, "mSettingsNMax1000", QStringLiteral("1000"), &TfQuorbix2::mSettingsNMax1000Click, this);
-    mSettingsMax = mSettings->addItem(QStringLiteral("mSettingsMax"), T::MenuDivMax.tr());
-    mSettingsMax10 = item(mSettingsMax, "mSettingsMax10", QStringLiteral("  10"), &TfQuorbix2::mSettingsMax10Click, this);
-    mSettingsMax20 = item(mSettingsMax, "mSettingsMax20", QStringLiteral("  20"), &TfQuorbix2::mSettingsMax20Click, this);
-    mSettingsMax50 = item(mSettingsMax, "mSettingsMax50", QStringLiteral("  50"), &TfQuorbix2::mSettingsMax50Click, this);
-    mSettingsMax100 = item(mSettingsMax, "mSettingsMax100", QStringLiteral("100"), &TfQuorbix2::mSettingsMax100Click, this);
-    mSettingsExclusions = mSettings->addItem(QStringLiteral("mSettingsExclusions"), T::MenuExclusions.tr());
-    mSettingsExclusions2 = item(mSettingsExclusions, "mSettingsExclusions2", QStringLiteral("    2"), &TfQuorbix2::mSettingsExclusions2Click, this);
-    mSettingsExclusions5 = item(mSettingsExclusions, "mSettingsExclusions5", QStringLiteral("    5"), &TfQuorbix2::mSettingsExclusions5Click, this);
-    mSettingsExclusions10 = item(mSettingsExclusions, "mSettingsExclusions10", QStringLiteral("  10"), &TfQuorbix2::mSettingsExclusions10Click, this);
-    mSettingsExclusions20 = item(mSettingsExclusions, "mSettingsExclusions20", QStringLiteral("  20"), &TfQuorbix2::mSettingsExclusions20Click, this);
-    mSettingsExclusions25 = item(mSettingsExclusions, "mSettingsExclusions25", QStringLiteral("  25"), &TfQuorbix2::mSettingsExclusions25Click, this);
-    mSettingsExclusions50 = item(mSettingsExclusions, "mSettingsExclusions50", QStringLiteral("  50"), &TfQuorbix2::mSettingsExclusions50Click, this);
-    mSettingsExclusions100 = item(mSettingsExclusions, "mSettingsExclusions100", QStringLiteral("100"), &TfQuorbix2::mSettingsExclusions100Click, this);
-    mSettingsTime = mSettings->addItem(QStringLiteral("mSettingsTime"), T::MenuTime.tr());
-    mSettingsTime1000 = item(mSettingsTime, "mSettingsTime1000", T::MenuTime1.tr(), &TfQuorbix2::mSettingsTime1000Click, this);
-    mSettingsTime2000 = item(mSettingsTime, "mSettingsTime2000", T::MenuTime2.tr(), &TfQuorbix2::mSettingsTime2000Click, this);
-    mSettingsTime5000 = item(mSettingsTime, "mSettingsTime5000", T::MenuTime5.tr(), &TfQuorbix2::mSettingsTime5000Click, this);
-    mSettingsDPenalty = item(mSettings, "mSettingsDPenalty", T::MenuDoublePenalty.tr(), &TfQuorbix2::mSettingsDPenaltyClick, this);
-    mSettingsAnimate = item(mSettings, "mSettingsAnimate", T::MenuAnimate.tr(), &TfQuorbix2::mSettingsAnimateClick, this);
-    mSettingsKeys = item(mSettings, "mSettingsKeys", T::MenuKeys.tr(), &TfQuorbix2::mSettingsKeysClick, this);
+    for (const SettingItem& row : SettingsMenu) {
+        const QString caption = row.text ? row.text->tr() : QString::fromLatin1(row.number);
+        tk::MenuItem*& it = this->*row.member;
+        it = (this->*row.group)->addItem(QString::fromLatin1(row.name), caption);
+        if (row.handler)
+            it->onClick = [this, handler = row.handler] { (this->*handler)(); };
+        if (row.checked)
+            it->setChecked(true);
+        if (!row.enabled)
+            it->setEnabled(false);
+    }
 
     mHelp = mMenu->addItem(QStringLiteral("mHelp"), T::MenuHelp.tr());
     mHelpHelp = item(mHelp, "mHelpHelp", T::MenuHelpHelp.tr(), &TfQuorbix2::mHelpHelpClick, this);
     mHelpAbout = item(mHelp, "mHelpAbout", T::MenuAbout.tr(), &TfQuorbix2::mHelpAboutClick, this);
-
-    mSettingsNMax100->setChecked(true);
-    mSettingsMax10->setChecked(true);
-    mSettingsMax50->setEnabled(false);
-    mSettingsMax100->setEnabled(false);
-    mSettingsExclusions20->setEnabled(false);
-    mSettingsExclusions25->setEnabled(false);
-    mSettingsExclusions50->setEnabled(false);
-    mSettingsExclusions100->setEnabled(false);
-    mSettingsTime1000->setChecked(true);
-    mSettingsAnimate->setChecked(true);
 }
 
 void TfQuorbix2::buildForReaders()
@@ -302,14 +350,10 @@ void TfQuorbix2::buildForReaders()
             tk::reachableByKeyboard(control, active);
         sgScoring->setPlainAccessibleNames(active);
     });
-    for (tk::MenuItem* choice : {mSettingsNMax100, mSettingsNMax1000, mSettingsMax10, mSettingsMax20,
-                                 mSettingsMax50, mSettingsMax100, mSettingsTime1000, mSettingsTime2000,
-                                 mSettingsTime5000})
-        choice->setMark(tk::MenuItem::Mark::Choice);
-    for (tk::MenuItem* toggle : {mSettingsExclusions2, mSettingsExclusions5, mSettingsExclusions10,
-                                 mSettingsExclusions20, mSettingsExclusions25, mSettingsExclusions50,
-                                 mSettingsExclusions100, mSettingsDPenalty, mSettingsAnimate})
-        toggle->setMark(tk::MenuItem::Mark::Toggle);
+    for (const SettingItem& row : SettingsMenu) {
+        if (row.mark != tk::MenuItem::Mark::None)
+            (this->*row.member)->setMark(row.mark);
+    }
     tk::describeMenuItemsForReaders(T::AccNotChecked.tr());
 }
 
@@ -431,11 +475,16 @@ void TfQuorbix2::edPlayer2Change()
 
 // ---- Settings ----------------------------------------------------------------
 
+void TfQuorbix2::choose(const SettingItem& chosen)
+{
+    forEachIn(chosen.group, [this, &chosen](const SettingItem& row) { (this->*row.member)->setChecked(&row == &chosen); });
+}
+
 void TfQuorbix2::mSettingsNMax100Click()
 {
-    mSettingsNMax100->setChecked(true);
-    mSettingsNMax1000->setChecked(false);
-    game.iSetNMax = 100;
+    constexpr const SettingItem& chosen = setting(&TfQuorbix2::mSettingsNMax100);
+    choose(chosen);
+    game.iSetNMax = chosen.value;
     if (mSettingsMax50->checked() || mSettingsMax100->checked()) {
         tk::messageBox(this, T::InvalidSettings.tr(), T::DividerReset.tr(), tk::MessageIcon::Warning);
         mSettingsMax50->setChecked(false);
@@ -449,73 +498,78 @@ void TfQuorbix2::mSettingsNMax100Click()
 
 void TfQuorbix2::mSettingsNMax1000Click()
 {
-    mSettingsNMax100->setChecked(false);
-    mSettingsNMax1000->setChecked(true);
-    game.iSetNMax = 1000;
+    constexpr const SettingItem& chosen = setting(&TfQuorbix2::mSettingsNMax1000);
+    choose(chosen);
+    game.iSetNMax = chosen.value;
     mSettingsMax50->setEnabled(true);
     mSettingsMax100->setEnabled(true);
     confirmChoice(mSettingsNMax, mSettingsNMax1000);
 }
 
-void TfQuorbix2::selectMaxDivider(tk::MenuItem* item, int32_t divMax)
+void TfQuorbix2::selectMaxDivider(const SettingItem& chosen)
 {
-    for (tk::MenuItem* it : {mSettingsMax10, mSettingsMax20, mSettingsMax50, mSettingsMax100})
-        it->setChecked(it == item);
+    tk::MenuItem* item = this->*chosen.member;
+    const int32_t divMax = chosen.value;
+    choose(chosen);
     game.iSetDivMax = divMax;
+    // The menu offers the engine's exclusions, in its order.
+    static_assert([] {
+        size_t next = 0;
+        for (const SettingItem& row : SettingsMenu) {
+            if (row.group != &TfQuorbix2::mSettingsExclusions)
+                continue;
+            if (next == quorbix::ExcludableDividers.size() || row.value != quorbix::ExcludableDividers[next])
+                return false;
+            ++next;
+        }
+        return next == quorbix::ExcludableDividers.size();
+    }());
     // An exclusion above the maximum divider stays in the list but loses its
     // mark. The items of 2, 5 and 10 are usable under every maximum divider,
     // so for them this changes nothing.
-    for (int32_t value : quorbix::ExcludableDividers) {
-        tk::MenuItem* exclusion = exclusionItem(value);
-        const bool usable = quorbix::exclusionUsable(value, divMax);
+    forEachIn(&TfQuorbix2::mSettingsExclusions, [this, divMax](const SettingItem& row) {
+        tk::MenuItem* exclusion = this->*row.member;
+        const bool usable = quorbix::exclusionUsable(row.value, divMax);
         if (!usable)
             exclusion->setChecked(false);
         exclusion->setEnabled(usable);
-    }
+    });
     confirmChoice(mSettingsMax, item);
 }
 
-void TfQuorbix2::mSettingsMax10Click() { selectMaxDivider(mSettingsMax10, 10); }
-void TfQuorbix2::mSettingsMax20Click() { selectMaxDivider(mSettingsMax20, 20); }
-void TfQuorbix2::mSettingsMax50Click() { selectMaxDivider(mSettingsMax50, 50); }
-void TfQuorbix2::mSettingsMax100Click() { selectMaxDivider(mSettingsMax100, 100); }
+void TfQuorbix2::mSettingsMax10Click() { selectMaxDivider(setting(&TfQuorbix2::mSettingsMax10)); }
+void TfQuorbix2::mSettingsMax20Click() { selectMaxDivider(setting(&TfQuorbix2::mSettingsMax20)); }
+void TfQuorbix2::mSettingsMax50Click() { selectMaxDivider(setting(&TfQuorbix2::mSettingsMax50)); }
+void TfQuorbix2::mSettingsMax100Click() { selectMaxDivider(setting(&TfQuorbix2::mSettingsMax100)); }
 
-tk::MenuItem* TfQuorbix2::exclusionItem(int32_t value) const
+void TfQuorbix2::toggleExclusion(const SettingItem& exclusion)
 {
-    // Each item is named after its divider, so the engine's table finds it.
-    auto* item = mSettingsExclusions->findChild<tk::MenuItem*>(QStringLiteral("mSettingsExclusions%1").arg(value),
-                                                               Qt::FindDirectChildrenOnly);
-    Q_ASSERT(item);
-    return item;
-}
-
-void TfQuorbix2::toggleExclusion(int32_t value)
-{
-    tk::MenuItem* item = exclusionItem(value);
+    tk::MenuItem* item = this->*exclusion.member;
+    const int32_t value = exclusion.value;
     item->setChecked(!item->checked());
     quorbix::UpdateExclusions(value, item->checked(), game.aSetExclusions);
     speech_.confirmExclusion(value, item->checked());
 }
 
-void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(2); }
-void TfQuorbix2::mSettingsExclusions5Click() { toggleExclusion(5); }
-void TfQuorbix2::mSettingsExclusions10Click() { toggleExclusion(10); }
-void TfQuorbix2::mSettingsExclusions20Click() { toggleExclusion(20); }
-void TfQuorbix2::mSettingsExclusions25Click() { toggleExclusion(25); }
-void TfQuorbix2::mSettingsExclusions50Click() { toggleExclusion(50); }
-void TfQuorbix2::mSettingsExclusions100Click() { toggleExclusion(100); }
+void TfQuorbix2::mSettingsExclusions2Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions2)); }
+void TfQuorbix2::mSettingsExclusions5Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions5)); }
+void TfQuorbix2::mSettingsExclusions10Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions10)); }
+void TfQuorbix2::mSettingsExclusions20Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions20)); }
+void TfQuorbix2::mSettingsExclusions25Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions25)); }
+void TfQuorbix2::mSettingsExclusions50Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions50)); }
+void TfQuorbix2::mSettingsExclusions100Click() { toggleExclusion(setting(&TfQuorbix2::mSettingsExclusions100)); }
 
-void TfQuorbix2::selectTime(tk::MenuItem* item, int32_t time)
+void TfQuorbix2::selectTime(const SettingItem& chosen)
 {
-    for (tk::MenuItem* it : {mSettingsTime1000, mSettingsTime2000, mSettingsTime5000})
-        it->setChecked(it == item);
-    game.iSetTime = time;
+    tk::MenuItem* item = this->*chosen.member;
+    choose(chosen);
+    game.iSetTime = chosen.value;
     confirmChoice(mSettingsTime, item);
 }
 
-void TfQuorbix2::mSettingsTime1000Click() { selectTime(mSettingsTime1000, 1000); }
-void TfQuorbix2::mSettingsTime2000Click() { selectTime(mSettingsTime2000, 2000); }
-void TfQuorbix2::mSettingsTime5000Click() { selectTime(mSettingsTime5000, 5000); }
+void TfQuorbix2::mSettingsTime1000Click() { selectTime(setting(&TfQuorbix2::mSettingsTime1000)); }
+void TfQuorbix2::mSettingsTime2000Click() { selectTime(setting(&TfQuorbix2::mSettingsTime2000)); }
+void TfQuorbix2::mSettingsTime5000Click() { selectTime(setting(&TfQuorbix2::mSettingsTime5000)); }
 
 void TfQuorbix2::mSettingsDPenaltyClick()
 {

@@ -137,10 +137,17 @@ public:
 private:
     struct GameType;
     void selectGame(const GameType& type);
-    void selectMaxDivider(tk::MenuItem* item, int32_t divMax);
-    void selectTime(tk::MenuItem* item, int32_t time);
-    void toggleExclusion(int32_t value);
-    tk::MenuItem* exclusionItem(int32_t value) const;
+    // The Settings menu, item by item: built, described and looked up from
+    // its one table.
+    struct SettingItem;
+    static const SettingItem SettingsMenu[];
+    static consteval const SettingItem& setting(tk::MenuItem* TfQuorbix2::*member);
+    template<class Fn>
+    static void forEachIn(tk::MenuItem* TfQuorbix2::*group, Fn fn);
+    void choose(const SettingItem& chosen);
+    void selectMaxDivider(const SettingItem& chosen);
+    void selectTime(const SettingItem& chosen);
+    void toggleExclusion(const SettingItem& exclusion);
 
     void buildControls();
     void buildMenu();

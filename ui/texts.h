@@ -7,8 +7,12 @@
 // them, so changing a text here is noticed, not silently followed. The help
 // window's 72 lines live in helptext.cpp.
 
+#include "toolkit/desktop/mirror.h"
+
 #include <QCoreApplication>
 #include <QString>
+
+#include <string_view>
 
 namespace texts {
 
@@ -36,7 +40,10 @@ struct Text {
 // Read by Qt itself, never shown: a catalogue of a language written right to
 // left says "RTL", which mirrors every window; all others say "LTR".
 namespace direction {
-inline constexpr Text Layout{"QGuiApplication", QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION")};
+// Marked for the catalogues here; the toolkit reads it. The translation
+// tools need the words written out.
+inline constexpr Text Layout{tk::LayoutDirectionContext, QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION")};
+static_assert(std::string_view(Layout.source) == tk::LayoutDirectionMessage);
 } // namespace direction
 
 // The message boxes' button, which Qt draws and names from its own

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ bool usable(int32_t exclusion, int32_t divMax);
 bool contains(const quorbix::TExclusions& list, int32_t value);
 // A score cell: three blanks, then the number right-aligned in four.
 std::string cellText(int32_t n);
+
+// The colours a disc is drawn in, as 0xRRGGBB: red, blue, green, lime,
+// yellow, fuchsia, aqua, orange, light violet blue and cream.
+inline constexpr std::array<uint32_t, 10> discColours = {
+    0xFF0000, 0x0000FF, 0x008000, 0x00FF00, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0xFF8000, 0x8080FF, 0xFFFBF0,
+};
 
 // The key a field of the keys dialog names: its first character, upper-cased
 // only from a to z; 0 for an empty field.

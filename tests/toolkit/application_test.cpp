@@ -4,6 +4,7 @@
 #include "support/closecounter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,53 @@ TEST(Application, RunEndsWhenTheMainFormClosesOnly)
     delete createdGlobal;
     secondGlobal = nullptr;
     createdGlobal = nullptr;
+}
+
+namespace {
+
+// A form whose own close handler may turn a close down.
+class RefusingForm : public tk::Form {
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (refuse)
+            event->ignore();
+        else
+            tk::Form::closeEvent(event);
+    }
+};
+
+} // namespace
+
+// Catches the program missing the end when the desktop closes the main
+// window (the close comes through the window, not closeForm), or ending
+// although the form's own handler turned the close down.
+TEST(Application, RunEndsWhenTheDesktopClosesTheMainForm)
+{
+    tk::Application* app = tk::Application::instance();
+    ASSERT_EQ(app->mainForm(), nullptr);
+    RefusingForm* form = nullptr;
+    app->createForm(form);
+
+    bool ranOnAfterRefusal = false;
+    QTimer::singleShot(0, form, [&] {
+        form->windowHandle()->close();
+        QTimer::singleShot(30, form, [&] {
+            ranOnAfterRefusal = form->isFormVisible();
+            form->refuse = false;
+            form->windowHandle()->close();
+        });
+    });
+    RunGuard guard;
+    const int code = app->run();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ranOnAfterRefusal);
+    EXPECT_FALSE(form->isFormVisible());
+    delete form;
 }
 
 // Catches a main form that only closes itself when the program is not

@@ -10,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -394,12 +395,26 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, LabelAmpersands,
                          testing::Values(AmpersandCase{"BuddyFirst", true}, AmpersandCase{"CaptionFirst", false}),
                          CaseName());
 
+namespace {
+
+// A form's client area filled with one colour, for controls to stand out
+// from, or not.
+void paintClient(tk::Form& form, const QColor& color)
+{
+    QPalette palette = form.client()->palette();
+    palette.setColor(QPalette::Window, color);
+    form.client()->setPalette(palette);
+    form.client()->setAutoFillBackground(true);
+}
+
+} // namespace
+
 // Catches static text that paints a background over what lies below it, or
 // ignores its colour and font.
 TEST(StaticText, DrawsOnlyItsText)
 {
     tk::Form form(QStringLiteral("form"));
-    form.setColor(QColor(0, 128, 0));
+    paintClient(form, QColor(0, 128, 0));
     auto* text = new tk::StaticText(form.client(), QStringLiteral("text"));
     text->setBounds(0, 0, 200, 40);
     text->setCaption(QStringLiteral("Title"));
@@ -453,7 +468,7 @@ TEST_P(ShapePaint, FillsItsBoundsWithOutline)
 {
     const ShapeCase& c = GetParam();
     tk::Form form(QStringLiteral("form"));
-    form.setColor(QColor(0, 128, 0));
+    paintClient(form, QColor(0, 128, 0));
     auto* shape = new tk::Shape(form.client(), QStringLiteral("shape"));
     shape->setBounds(10, 10, 50, 50);
     shape->setKind(c.kind);

@@ -1,6 +1,6 @@
 #include "windows_fixture.h"
 
-#include "engine/rules.h"
+#include "robust/model.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -351,7 +351,7 @@ TEST_F(Accessibility, ScoreCellsReadByRowAndColumn)
             EXPECT_FALSE(c->state().invisible) << row << "," << column;
         }
     }
-    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name).toStdString(), quorbix::FormatScore(w->game.aCorrect[1]));
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name).toStdString(), robust::cellText(w->game.aCorrect[1]));
     for (int column = 1; column < 3; ++column)
         EXPECT_EQ(table->columnDescription(column).toStdString(), cell(column, 0));
     for (int row = 1; row < 4; ++row)

@@ -7,7 +7,7 @@
 
 #include "support/createwindows.h"
 
-#include "engine/rules.h"
+#include "robust/model.h"
 #include "toolkit/controls/application.h"
 #include "toolkit/desktop/fonts.h"
 #include "ui/fontsize.h"
@@ -112,9 +112,9 @@ TEST_F(FixedPitch, ScoreTableLinesUp)
     EXPECT_EQ(info.family().toStdString(), MonoFamily.toStdString());
     EXPECT_EQ(info.pixelSize(), FontPx);
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(QString::fromStdString(quorbix::FormatScore(1)));
+    const int width = metrics.horizontalAdvance(QString::fromStdString(robust::cellText(1)));
     for (int32_t count : {-7, 10, -88, 1000})
-        EXPECT_EQ(metrics.horizontalAdvance(QString::fromStdString(quorbix::FormatScore(count))), width) << count;
+        EXPECT_EQ(metrics.horizontalAdvance(QString::fromStdString(robust::cellText(count))), width) << count;
 }
 
 // Catches a help text that falls back to a proportional face, in which the

@@ -714,9 +714,6 @@ std::vector<FitCase> fitCases()
 
 INSTANTIATE_TEST_SUITE_P(Languages, Fitting, testing::ValuesIn(fitCases()), fitCaseName);
 
-// Catches a translation that breaks what the English text promises: the four
-// placeholders of the instruction line, the About box's empty line, the help
-// text's headings with their underlines.
 // Catches the message boxes' button left in English where Qt has no
 // catalogue of its own for the language (Hindi, Greek): it must read as the
 // keys dialog's OK does.
@@ -727,6 +724,9 @@ TEST_P(Translated, MessageBoxButtonIsInTheLanguage)
     EXPECT_EQ(button.toStdString(), texts::keys::Ok.tr().toStdString());
 }
 
+// Catches a translation that breaks what the English text promises: the four
+// placeholders of the instruction line, the About box's empty line, the help
+// text's headings with their underlines.
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
 {
     const QString keys = T::InstructionKeys.tr();

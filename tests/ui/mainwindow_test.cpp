@@ -1,6 +1,7 @@
 #include "windows_fixture.h"
 
 #include "engine/rules.h"
+#include "robust/model.h"
 #include "support/textink.h"
 
 #include <QFile>
@@ -202,9 +203,9 @@ TEST_F(MainWindow, GamePlayedByTicksAndKeys)
         ticks(1 + round % 4);
     }
     for (int p = 1; p <= 2; ++p) {
-        EXPECT_EQ(cell(p, 1), FormatScore(correct[p]));
-        EXPECT_EQ(cell(p, 2), FormatScore(wrong[p]));
-        EXPECT_EQ(cell(p, 3), FormatScore(correct[p] - wrong[p]));
+        EXPECT_EQ(cell(p, 1), robust::cellText(correct[p]));
+        EXPECT_EQ(cell(p, 2), robust::cellText(wrong[p]));
+        EXPECT_EQ(cell(p, 3), robust::cellText(correct[p] - wrong[p]));
     }
     EXPECT_EQ(correct[1] + wrong[1], 8);
     EXPECT_EQ(correct[2] + wrong[2], 4);
@@ -217,7 +218,8 @@ TEST_F(MainWindow, DiscColoursFromThePalette)
     for (int i = 0; i < 200; ++i) {
         ticks(1);
         const uint32_t rgb = w->shNumber->brushColor().rgb() & 0xFFFFFF;
-        ASSERT_NE(std::find(DiscColors.begin(), DiscColors.end(), rgb), DiscColors.end()) << std::hex << rgb;
+        ASSERT_NE(std::find(robust::discColours.begin(), robust::discColours.end(), rgb), robust::discColours.end())
+            << std::hex << rgb;
         ASSERT_GE(w->shNumber->x(), 40);
         ASSERT_LE(w->shNumber->x(), 160);
         ASSERT_EQ(w->stNumber->pos(), w->shNumber->pos() + QPoint(0, 15));

@@ -2,9 +2,9 @@
 
 // What a player can read in the windows, measured from the pixels they show.
 
+#include "robust/model.h"
 #include "ui/help.h"
 #include "ui/keys.h"
-#include "engine/types.h"
 #include "ui/quorbix2.h"
 
 #include <QColor>
@@ -151,7 +151,7 @@ struct DiscNumber {
 inline std::vector<DiscNumber> numberOnEveryDisc(TfQuorbix2* w)
 {
     std::vector<DiscNumber> list;
-    for (uint32_t rgb : quorbix::DiscColors) {
+    for (uint32_t rgb : robust::discColours) {
         w->setDiscColor(rgb);
         w->setDiscText("88");
         w->setDiscVisible(true);

@@ -91,12 +91,12 @@ int Application::run()
     return code;
 }
 
-void Application::formClosed(Form* form)
+void Application::mainFormClosed()
 {
-    if (form != mainForm_ || !running_)
+    if (!running_)
         return;
     for (QWidget* window : topLevelWidgets()) {
-        if (window != form && qobject_cast<Form*>(window) && window->isVisible())
+        if (window != mainForm_ && qobject_cast<Form*>(window) && window->isVisible())
             window->hide();
     }
     // Not quit(): that would send every other window a close request, and
@@ -104,10 +104,28 @@ void Application::formClosed(Form* form)
     exit(0);
 }
 
-void Application::cancelExpectedActivation(Form* form)
+void Application::modalShown(Form* form)
 {
-    if (expectedActivation_ == form)
-        expectedActivation_ = nullptr;
+    // Before the window appears: some platforms activate it while it is
+    // being shown.
+    expectedActivation_ = form;
+    belongToMainForm(form);
+}
+
+void Application::belongToMainForm(Form* window)
+{
+    // Without an owner a window manager or compositor may put the dialog
+    // behind the window it blocks, and Wayland gives the blocked window the
+    // focus on a click; with one the dialog stays above it everywhere.
+    QWidget* owner = mainForm_;
+    if (!owner) // forms made without createForm: the one that opens this
+        owner = activeWindow();
+    if (!owner || owner == window)
+        return;
+    owner->winId();
+    window->winId();
+    if (window->windowHandle() && owner->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
@@ -135,6 +153,27 @@ bool Application::notify(QObject* receiver, QEvent* event)
             const bool result = QApplication::notify(receiver, event);
             if (window)
                 windowActivated(window);
+            return result;
+        }
+        break;
+    case QEvent::Show:
+        // Qt sends the show event before the window appears on the desktop.
+        if (auto* form = qobject_cast<Form*>(receiver); form && form->windowModality() != Qt::NonModal)
+            modalShown(form);
+        break;
+    case QEvent::Hide:
+        // A spontaneous hide is the window being minimised: still open.
+        if (receiver->isWidgetType() && static_cast<QWidget*>(receiver) == expectedActivation_
+            && !event->spontaneous())
+            expectedActivation_ = nullptr;
+        break;
+    case QEvent::Close:
+        // The form's own close; a form being deleted closes its window as
+        // well, which by then is no form any more.
+        if (auto* form = qobject_cast<Form*>(receiver); form && form == mainForm_) {
+            const bool result = QApplication::notify(receiver, event);
+            if (event->isAccepted())
+                mainFormClosed();
             return result;
         }
         break;

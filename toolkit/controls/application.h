@@ -13,7 +13,8 @@ namespace tk {
 
 // The program object: owns the forms made with createForm, knows the main
 // form, and sees every event first, which is what key preview and form
-// activation need.
+// activation need. It learns what the forms do from their events alone:
+// a form knows nothing of the application.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -48,15 +49,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // What a form tells the application about itself.
-    // Closing the main form of a running program ends the program.
-    void formClosed(Form* form);
-    // A modal showing announces the activation the platform is about to
-    // deliver for it, so that it does not count a second time; a form that
-    // is hidden or deleted first takes its announcement back.
-    void expectActivation(Form* form) { expectedActivation_ = form; }
-    void cancelExpectedActivation(Form* form);
-
 protected:
     void customEvent(QEvent* event) override;
 
@@ -65,6 +57,14 @@ private:
     void adoptForm(Form* form);
 
     void previewKey(QWidget* receiver, QKeyEvent* event);
+    // Closing the main form of a running program ends the program.
+    void mainFormClosed();
+    // A modal form activates itself as it is shown; the activation the
+    // platform delivers for it then does not count a second time, unless
+    // the form is hidden or deleted first. It belongs to the main form.
+    void modalShown(Form* form);
+    // Makes the main form the owner of window on the desktop.
+    void belongToMainForm(Form* window);
     // A window blocked by a modal one counts for nothing: the focus it got
     // is not the user coming back to the program from elsewhere.
     void windowActivated(QWidget* window);
@@ -80,7 +80,8 @@ private:
     // (a message box is usually gone by the time its owner is reactivated).
     const void* lastActiveWindow_ = nullptr;
     bool lastActiveWasForm_ = false;
-    QPointer<Form> expectedActivation_;
+    // Kept as a widget: it is compared while other windows are deleted.
+    QPointer<QWidget> expectedActivation_;
 
     // The key event being delivered right now: a widget that forwards it to
     // one of its children must not make the form see it twice.

@@ -1,10 +1,6 @@
 #include "toolkit/controls/form.h"
 
-#include "toolkit/controls/application.h"
-#include "toolkit/controls/label.h"
 #include "toolkit/controls/mainmenu.h"
-#include "toolkit/controls/memo.h"
-#include "toolkit/controls/statictext.h"
 #include "toolkit/desktop/mirror.h"
 #include "toolkit/desktop/screenfit.h"
 
@@ -13,8 +9,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPalette>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -76,8 +70,6 @@ Form::~Form()
     mainMenu_ = nullptr;
     if (modalLoop_)
         modalLoop_->quit();
-    if (auto* app = Application::instance())
-        app->cancelExpectedActivation(this);
 }
 
 void Form::setCaption(const QString& caption)
@@ -124,14 +116,6 @@ void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool 
     layoutFrame();
     if (wasVisible)
         show();
-}
-
-void Form::setColor(const QColor& color)
-{
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, color);
-    client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
 }
 
 MainMenu* Form::mainMenu()
@@ -181,14 +165,6 @@ void Form::relayout()
     // a window the user resized keeps its size otherwise.
     if (menuBarHeight() != client_->y())
         layoutFrame();
-    for (QWidget* child : client_->findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<Label*>(child))
-            label->refit();
-        else if (auto* text = qobject_cast<StaticText*>(child))
-            text->refit();
-        else if (auto* memo = qobject_cast<Memo*>(child))
-            memo->fitText();
-    }
 }
 
 bool Form::event(QEvent* event)
@@ -246,12 +222,6 @@ void Form::showModal()
     if (isVisible())
         hide(); // modality can only change while the window is hidden
     setWindowModality(Qt::ApplicationModal);
-
-    // Announced before showing: some platforms activate the window while it
-    // is being shown.
-    if (auto* app = Application::instance())
-        app->expectActivation(this);
-    belongToMainForm();
     showForm();
 
     QPointer<Form> self = this;
@@ -267,23 +237,6 @@ void Form::showModal()
         modalLoop_ = nullptr;
     }
     setWindowModality(Qt::NonModal);
-}
-
-void Form::belongToMainForm()
-{
-    // Without an owner a window manager or compositor may put the dialog
-    // behind the window it blocks, and Wayland gives the blocked window the
-    // focus on a click; with one the dialog stays above it everywhere.
-    auto* app = Application::instance();
-    QWidget* owner = app ? app->mainForm() : nullptr;
-    if (!owner) // forms made without the application: the one that opens this
-        owner = QApplication::activeWindow();
-    if (!owner || owner == this)
-        return;
-    owner->winId();
-    winId();
-    if (windowHandle() && owner->windowHandle())
-        windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::closeForm()
@@ -306,20 +259,14 @@ void Form::fireActivate()
 void Form::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (auto* app = Application::instance())
-        app->formClosed(this);
 }
 
 void Form::hideEvent(QHideEvent* event)
 {
     // A spontaneous hide is the window being minimised: the form is still
     // open, so a modal showing goes on.
-    if (!event->spontaneous()) {
-        if (modalLoop_)
-            modalLoop_->quit();
-        if (auto* app = Application::instance())
-            app->cancelExpectedActivation(this);
-    }
+    if (!event->spontaneous() && modalLoop_)
+        modalLoop_->quit();
     QWidget::hideEvent(event);
 }
 

@@ -41,9 +41,6 @@ public:
 
     void setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox);
 
-    // Background of the client area; controls inherit it.
-    void setColor(const QColor& color);
-
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool keyPreview() const { return keyPreview_; }
 
@@ -87,11 +84,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Makes the main form the owner of this window on the desktop.
-    void belongToMainForm();
     void layoutFrame();
-    // The menu bar's height and the texts' boxes follow the fonts, style and
-    // screen of the moment; the client area and the named places stay.
+    // The menu bar's height follows the fonts, style and screen of the
+    // moment; the client area and the named places stay. The texts in it
+    // refit themselves on the same changes.
     void relayout();
     int menuBarHeight() const;
 

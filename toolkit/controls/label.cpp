@@ -28,11 +28,12 @@ void Label::refit()
     box_.place(this, caption_, alignment(), fontPixels_);
 }
 
-void Label::changeEvent(QEvent* event)
+bool Label::event(QEvent* event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    const bool result = QLabel::event(event);
+    if (changesTextFit(*event))
         refit();
+    return result;
 }
 
 void Label::showEvent(QShowEvent* event)

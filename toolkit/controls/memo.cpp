@@ -3,6 +3,7 @@
 #include "toolkit/desktop/contrast.h"
 #include "toolkit/desktop/fontandtabstop.h"
 #include "toolkit/desktop/mirror.h"
+#include "toolkit/desktop/textfit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -155,8 +156,7 @@ void Memo::fitText()
     if (bars_ != ScrollBars::None || fontPixels_ <= 0 || fitting_ || !isVisible())
         return;
     fitting_ = true;
-    // Smaller than this, the text would no longer read as the same line.
-    const int smallest = fontPixels_ * 3 / 4;
+    const int smallest = smallestFittedPixels(fontPixels_);
     for (int pixels = fontPixels_;; --pixels) {
         if (font().pixelSize() != pixels) {
             QFont f = font();
@@ -171,11 +171,12 @@ void Memo::fitText()
     fitting_ = false;
 }
 
-void Memo::changeEvent(QEvent* event)
+bool Memo::event(QEvent* event)
 {
-    QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    const bool result = QPlainTextEdit::event(event);
+    if (changesTextFit(*event))
         fitText();
+    return result;
 }
 
 void Memo::resizeEvent(QResizeEvent* event)

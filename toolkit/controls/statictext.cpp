@@ -34,11 +34,12 @@ void StaticText::refit()
     box_.place(this, text(), alignment(), fontPixels_);
 }
 
-void StaticText::changeEvent(QEvent* event)
+bool StaticText::event(QEvent* event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    const bool result = QLabel::event(event);
+    if (changesTextFit(*event))
         refit();
+    return result;
 }
 
 void StaticText::showEvent(QShowEvent* event)

@@ -13,6 +13,13 @@ namespace tk {
 
 namespace {
 
+// Whether the texts shown are written right to left: what the installed
+// catalogue says, independent of -reverse, which only mirrors the layout.
+bool textIsRightToLeft()
+{
+    return QCoreApplication::translate(LayoutDirectionContext, LayoutDirectionMessage) == QLatin1String("RTL");
+}
+
 // What a client area's controls were last placed for: mirrored or not, and
 // for which width. Every control of the area is placed for the same state,
 // so a change of either moves all of them by the same rule.
@@ -191,13 +198,6 @@ Qt::Alignment readingAlignment(const QWidget* control, Qt::Alignment shown)
         return shown;
     // Flipped back, the absolute mark it got with the mirror image dropped.
     return Mirroring::flipped(shown) & ~Qt::AlignAbsolute;
-}
-
-bool textIsRightToLeft()
-{
-    // The message Qt itself reads from every catalogue to choose the
-    // application's direction.
-    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
 }
 
 } // namespace tk

@@ -33,8 +33,9 @@ void keepMirrored(QWidget* clientArea);
 // room left to right must go by.
 Qt::Alignment readingAlignment(const QWidget* control, Qt::Alignment shown);
 
-// Whether the texts shown are written right to left: what the installed
-// catalogue says, independent of -reverse, which only mirrors the layout.
-bool textIsRightToLeft();
+// The message Qt itself reads from every catalogue to choose the
+// application's direction, translated "RTL" or "LTR".
+inline constexpr char LayoutDirectionContext[] = "QGuiApplication";
+inline constexpr char LayoutDirectionMessage[] = "QT_LAYOUT_DIRECTION";
 
 } // namespace tk

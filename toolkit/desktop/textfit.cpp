@@ -2,6 +2,7 @@
 
 #include "toolkit/desktop/mirror.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -59,8 +60,7 @@ int textHeight(const QFont& font, const QString& text)
     return int(std::ceil(height));
 }
 
-} // namespace
-
+// The side a text of alignment takes room on, in reading order.
 GrowSide growSide(Qt::Alignment alignment)
 {
     if (alignment & Qt::AlignHCenter)
@@ -72,6 +72,8 @@ GrowSide growSide(Qt::Alignment alignment)
         return GrowSide::Leading;
     return GrowSide::Trailing;
 }
+
+} // namespace
 
 QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& others, const QRect& area)
 {
@@ -124,6 +126,8 @@ int textWidth(const QFont& font, const QString& text)
     return int(std::ceil(width));
 }
 
+namespace {
+
 int leadingOverhang(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
@@ -165,6 +169,11 @@ int topOverhang(const QFont& font, const QString& text, const QPaintDevice* devi
     return rise;
 }
 
+// Gives control the box it needs for text among its siblings, and remembers
+// the named box, which is also what the siblings' own growth stops at.
+// Returns whether the text has all the room it needs there.
+// Sets the control's contents margins; the fitted controls have none of
+// their own.
 bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment)
 {
     control->setProperty(NamedBoxProperty, named);
@@ -222,10 +231,27 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
         && marginTop == above;
 }
 
+} // namespace
+
 QRect TextBox::shown(const QWidget* control, const QRect& logical)
 {
     const QWidget* parent = control->parentWidget();
     return parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), logical) : logical;
+}
+
+bool changesTextFit(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ScreenChangeInternal:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TextBox::setNamed(QWidget* control, const QRect& named)
@@ -267,8 +293,7 @@ void TextBox::place(QWidget* control, const QString& text, Qt::Alignment alignme
         if (pixels > 0)
             setPixels(control, pixels);
         bool fits = placeText(control, named_, text, alignment);
-        // Smaller than this, the text would no longer read as the same one.
-        for (int smaller = pixels - 1; !fits && smaller >= pixels * 3 / 4 && smaller > 0; --smaller) {
+        for (int smaller = pixels - 1; !fits && smaller >= smallestFittedPixels(pixels) && smaller > 0; --smaller) {
             setPixels(control, smaller);
             fits = placeText(control, named_, text, alignment);
         }

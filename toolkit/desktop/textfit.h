@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QEvent;
 class QFont;
 class QWidget;
 
@@ -21,8 +22,6 @@ namespace tk {
 // window grows its texts the same way.
 enum class GrowSide { Trailing, Leading, Both };
 
-GrowSide growSide(Qt::Alignment alignment);
-
 // The box widened to needed, taking room only on side: up to the nearest of
 // others that shares some of the box's rows there, and within area. Boxes of
 // others that overlap the box itself lie under or over it by design and
@@ -33,12 +32,17 @@ QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& 
 // whichever is further, for the widest line of text.
 int textWidth(const QFont& font, const QString& text);
 
-// Gives control the box it needs for text among its siblings, and remembers
-// the named box, which is also what the siblings' own growth stops at.
-// Returns whether the text has all the room it needs there.
-// Sets the control's contents margins; the fitted controls have none of
-// their own.
-bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment);
+// The smallest size a text that lacks room is set in, for a font of pixels:
+// smaller, it would no longer read as the same text.
+constexpr int smallestFittedPixels(int pixels)
+{
+    return pixels * 3 / 4;
+}
+
+// Whether a text's box is to be measured again after event: the text's
+// font, the style, the palette or the screen changed. Each fitted control
+// sees these itself and refits, in whatever window it stands.
+bool changesTextFit(const QEvent& event);
 
 // The named box of one text control and the box it was placed in last.
 class TextBox {
