@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قصّ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ا&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>حدّد الكلّ</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -25,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (في البداية: «Y» للاعب 1 و«M» للاعب 2). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل على نقطة اللاعب الذي ضغط مفتاحه أولًا (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب الذي ضغط بخصم من نقاطه).</translation>
+        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل اللاعب الذي ضغط مفتاحه أولًا على نقطة (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب الذي ضغط بخصم من نقاطه).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -175,27 +206,27 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>عقوبة مضاعفة.</translation>
+        <translation>خصم مضاعف</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>---------------</translation>
+        <translation>-----------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>في الوضع الافتراضي تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار تصبح عقوبة الإجابة الخاطئة ⁦−2⁩.</translation>
+        <translation>بحسب القيمة الافتراضية تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار تصبح عقوبة الإجابة الخاطئة ⁦−2⁩.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>أعداد متحركة.</translation>
+        <translation>أعداد متحركة</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>---------------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -215,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. في البداية: «Y» للاعب 1 و«M» للاعب 2.</translation>
+        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>ملاحظة.</translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>=======</translation>
+        <translation>======</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -296,8 +327,8 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي سيضغطها
-اللاعبان ليدلّا على أن العدد حلّ صحيح.
+        <translation>اختر المفتاحين اللذين سيضغطهما اللاعبان
+ليدلّا على أن العدد حلّ صحيح.
 يجب أن تكون المفاتيح A–Z أو ⁦0–9⁩.</translation>
     </message>
     <message>
@@ -398,12 +429,12 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Correct</source>
         <extracomment>Score table row: number of correct answers.</extracomment>
-        <translation>صحيحة</translation>
+        <translation>صح</translation>
     </message>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>خاطئة</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Score</source>
@@ -497,7 +528,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Double penalty</source>
-        <translation>عقوبة مضاعفة</translation>
+        <translation>خصم مضاعف</translation>
     </message>
     <message>
         <source>Animate numbers</source>
@@ -581,7 +612,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation>اللعبة مستمرة</translation>
+        <translation>استُؤنفت اللعبة</translation>
     </message>
     <message>
         <source>New simple game. %1</source>

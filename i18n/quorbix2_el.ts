@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Αναί&amp;ρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Επικό&amp;λληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -25,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρό του (αν ο αριθμός δεν διαιρείται, ποινή παίρνει αυτός που πάτησε).</translation>
+        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρο του (αν ο αριθμός δεν διαιρείται, ποινή παίρνει αυτός που πάτησε).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -175,12 +206,12 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>Διπλή ποινή.</translation>
+        <translation>Διπλή ποινή</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>--------------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
@@ -190,7 +221,7 @@
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>Κινούμενοι αριθμοί.</translation>
+        <translation>Κινούμενοι αριθμοί</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>Σημείωση.</translation>
+        <translation>Σημείωση</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>===========</translation>
+        <translation>==========</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -346,20 +377,20 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν προσθέσεις σε αυτούς τον προσθετέο!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη, αν προσθέσεις σε αυτούς τον προσθετέο!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Διάλεγε αριθμούς με το πλήκτρό σου· %1: «%2», %3: «%4».</translation>
+        <translation>Διάλεγε αριθμούς με το πλήκτρο σου· %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>

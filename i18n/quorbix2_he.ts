@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>בצע &amp;שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחר הכל</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -145,17 +176,17 @@
     <message>
         <source>Exclusions</source>
         <comment>help line 38</comment>
-        <translation>מחלקים מוחרגים</translation>
+        <translation>מחלקים שלא יופיעו</translation>
     </message>
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>---------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>אפשר להחריג מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100), כדי שלא ישמשו מחלקים (ליד מחלקים מוחרגים מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
+        <translation>אפשר להחריג מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100), כדי שלא ישמשו מחלקים (ליד מחלקים שלא יופיעו מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -175,27 +206,27 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>עונש כפול.</translation>
+        <translation>עונש כפול</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>----------</translation>
+        <translation>---------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>בדרך כלל הניקוד הוא: ⁦+1⁩ על תשובה נכונה (לחיצה על מקש), ⁦−1⁩ על תשובה שגויה. אם ההגדרה הזאת מסומנת, העונש על תשובה שגויה הוא ⁦−2⁩.</translation>
+        <translation>כברירת מחדל הנקודות הן: ⁦+1⁩ על תשובה נכונה (לחיצה על מקש), ⁦−1⁩ על תשובה שגויה. אם ההגדרה הזאת מסומנת, העונש על תשובה שגויה הוא ⁦−2⁩.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>מספרים זזים.</translation>
+        <translation>מספרים זזים</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>------------</translation>
+        <translation>-----------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>הערה.</translation>
+        <translation>הערה</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>======</translation>
+        <translation>=====</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -408,7 +439,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Score</source>
         <extracomment>Score table row: the points.</extracomment>
-        <translation>ניקוד</translation>
+        <translation>נקודות</translation>
     </message>
     <message>
         <source>Start</source>
@@ -441,7 +472,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Score table</source>
-        <translation>טבלת ניקוד</translation>
+        <translation>טבלת נקודות</translation>
     </message>
     <message>
         <source>Game</source>
@@ -477,7 +508,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>מחלקים מוחרגים</translation>
+        <translation>מחלקים שלא יופיעו</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -526,7 +557,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>אי אפשר לבחור את המחלק הגדול ביותר הזה כשהמספר הגדול ביותר הוא 100! המחלק הגדול ביותר ישתנה ל־20.</translation>
+        <translation>המחלק הגדול ביותר שנבחר לא מתאים כשהמספר הגדול ביותר הוא 100! המחלק הגדול ביותר ישתנה ל־20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
@@ -539,7 +570,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
         <translation>משחק חשבון ל־2 שחקנים: מצאו מספרים שמתחלקים במחלק נתון.<byte value="xd"/>
 <byte value="xd"/>
-גרסה 1.0, פברואר 2019, נכתב על ידי המפתחים של Quorbix2.</translation>
+גרסה 1.0, פברואר 2019, מאת המפתחים של Quorbix2.</translation>
     </message>
     <message>
         <source>%1, not checked</source>
@@ -616,7 +647,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>Divider %1 excluded</source>
         <extracomment>%1 is the divider that will no longer be drawn.</extracomment>
-        <translation>המחלק %1 מוחרג</translation>
+        <translation>המחלק %1 לא יופיע</translation>
     </message>
     <message>
         <source>Divider %1 allowed again</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить действие</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить действие</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -175,7 +206,7 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>Двойной штраф.</translation>
+        <translation>Двойной штраф</translation>
     </message>
     <message>
         <source>---------------</source>
@@ -190,12 +221,12 @@
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>Движущиеся числа.</translation>
+        <translation>Движущиеся числа</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>--------------------</translation>
+        <translation>-------------------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>Примечание.</translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>=============</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Клавиши игроков должны быть буквами или цифрами!</translation>
+        <translation>Для каждого игрока выбери клавишу с латинской буквой (A–Z) или цифрой (0–9)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -359,7 +390,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Выбирай числа своей клавишей; %1: «%2», %3: «%4».</translation>
+        <translation>Выбирай числа своей клавишей: %1&#xa0;— «%2», %3&#xa0;— «%4».</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -403,7 +434,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>Ложно</translation>
+        <translation>Неверно</translation>
     </message>
     <message>
         <source>Score</source>

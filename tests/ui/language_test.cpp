@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -725,6 +728,30 @@ TEST_P(Translated, MessageBoxButtonIsInTheLanguage)
     QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
     const QString button = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
     EXPECT_EQ(button.toStdString(), texts::keys::Ok.tr().toStdString());
+}
+
+// Catches the name fields' context menu left in English where Qt has no
+// catalogue of its own for the language (Hindi, Greek, European Portuguese).
+TEST_P(Translated, NameFieldMenuIsInTheLanguage)
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("Ann"));
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    const QStringList english{QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("Cu&t"),
+                              QStringLiteral("&Copy"), QStringLiteral("&Paste"), QStringLiteral("Delete"),
+                              QStringLiteral("Select All")};
+    ASSERT_EQ(captions.size(), english.size()) << captions.join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (GetParam().isEmpty())
+            EXPECT_EQ(captions[i].toStdString(), english[i].toStdString());
+        else
+            EXPECT_NE(captions[i].toStdString(), english[i].toStdString());
+    }
 }
 
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
