@@ -2,6 +2,7 @@
 
 #include "support/textink.h"
 
+#include "toolkit/desktop/textfit.h"
 #include "ui/helptext.h"
 #include "ui/language.h"
 #include "ui/texts.h"
@@ -497,7 +498,11 @@ protected:
                            w->sgScoring->cell(c.col, c.row), Fit::Cell, w->sgScoring);
             s.name = c.name;
             const int margin = w->sgScoring->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->sgScoring) + 1;
-            const int needed = QFontMetrics(w->sgScoring->font()).horizontalAdvance(s.text);
+            // In the font the cell is drawn in: a heading wider than its
+            // cell is set smaller.
+            const QTableWidgetItem* cellItem = w->sgScoring->item(c.row, c.col);
+            const QFont font = cellItem && cellItem->data(Qt::FontRole).isValid() ? cellItem->font() : w->sgScoring->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(s.text);
             const int room = w->sgScoring->columnWidth(c.col) - 2 * margin;
             s.fits = needed <= room;
             s.measured = within(needed, room);
@@ -752,6 +757,23 @@ TEST_P(Translated, NameFieldMenuIsInTheLanguage)
         else
             EXPECT_NE(captions[i].toStdString(), english[i].toStdString());
     }
+}
+
+// Catches a message box whose OK button is narrower than its caption, which
+// then runs over the button's border.
+TEST_P(Translated, MessageBoxButtonHoldsItsCaption)
+{
+    QMessageBox box(QMessageBox::Warning, T::InvalidSettings.tr(), T::DividerReset.tr(), QMessageBox::Ok);
+    box.show();
+    QCoreApplication::sendPostedEvents();
+    auto* button = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
+    ASSERT_NE(button, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed = tk::textWidth(button->font(), button->text().remove(QLatin1Char('&')));
+    EXPECT_LE(needed, room) << button->text().toStdString() << " in a button " << button->width() << " px wide";
 }
 
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
