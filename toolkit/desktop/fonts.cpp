@@ -72,11 +72,27 @@ const std::array<ScriptFaceList, 8>& scriptTable()
     return table;
 }
 
+// Latin languages whose texts have signs the first console stand-in lacks
+// (Polish and Czech set their ranges with an en dash): one face that has
+// them all, so that no sign of a line comes from another face.
+const ScriptFaceList& latinWithDashes()
+{
+    static const ScriptFaceList faces{QLocale::LatinScript,
+                                      {},
+                                      {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+                                       QStringLiteral("Noto Sans Mono")},
+                                      true};
+    return faces;
+}
+
 const ScriptFaceList* scriptEntry(const QString& language)
 {
     if (language.isEmpty())
         return nullptr;
-    const QLocale::Script script = QLocale(language).script();
+    const QLocale locale(language);
+    if (locale.language() == QLocale::Polish || locale.language() == QLocale::Czech)
+        return &latinWithDashes();
+    const QLocale::Script script = locale.script();
     const auto& table = scriptTable();
     const auto entry =
         std::find_if(table.cbegin(), table.cend(), [&](const ScriptFaceList& e) { return e.script == script; });
@@ -89,10 +105,10 @@ QString& textLanguage()
     return language;
 }
 
-bool& consoleFixed()
+ConsoleFaces& console()
 {
-    static bool fixed = true;
-    return fixed;
+    static ConsoleFaces faces = ConsoleFaces::StandIns;
+    return faces;
 }
 
 QStringList installedOf(const QStringList& faces, const QStringList& installed)
@@ -118,7 +134,7 @@ QStringList scriptFaces(FaceRole role, const QString& language, const QStringLis
 void resolveFontStandIns()
 {
     const QStringList installed = QFontDatabase::families();
-    consoleFixed() = true;
+    console() = ConsoleFaces::StandIns;
     for (StandIns& entry : standIns()) {
         // Kept for any font that still names the designed face: Qt then
         // finds the same faces, only by the longer way.
@@ -143,7 +159,7 @@ void resolveFontStandIns()
         } else {
             // One face for the whole line, Latin letters and digits included.
             const ScriptFaceList* list = scriptEntry(textLanguage());
-            consoleFixed() = list->consoleFixed;
+            console() = list->consoleFixed ? ConsoleFaces::ScriptFixedPitch : ConsoleFaces::ScriptProportional;
             entry.resolved = script;
         }
         entry.resolved.removeDuplicates();
@@ -184,9 +200,9 @@ void setTextLanguage(const QString& language)
     }
 }
 
-bool consoleIsFixedPitch()
+ConsoleFaces consoleFaces()
 {
-    return consoleFixed();
+    return console();
 }
 
 } // namespace tk

@@ -46,7 +46,11 @@ enum class FaceRole {
 // a platform feeds it the families it has.
 QStringList scriptFaces(FaceRole role, const QString& language, const QStringList& installed);
 
-// Whether the console faces of the text language are fixed pitch.
-bool consoleIsFixedPitch();
+// Where the console face of the text language comes from: the designed
+// face's stand-ins, or the script's faces (fixed pitch or not), which need
+// no check of their pitch: a Chinese, Japanese or Korean fixed-pitch face is
+// one of two widths, never what fontconfig calls monospace.
+enum class ConsoleFaces { StandIns, ScriptFixedPitch, ScriptProportional };
+ConsoleFaces consoleFaces();
 
 } // namespace tk
