@@ -819,6 +819,61 @@ INSTANTIATE_TEST_SUITE_P(Languages, Translated, testing::ValuesIn(englishAndAvai
                              return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
                          });
 
+// ---- Names in other scripts -------------------------------------------------
+
+struct NameCase {
+    std::string name;
+    QString lang;
+    QString typed; // a name in the language's script
+};
+
+// The rows of ink of what a field shows, inside its frame.
+std::pair<int, int> inkRows(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const QRect inside = QRect(QPoint(0, 0), image.size()).adjusted(3, 3, -3, -3);
+    const QRgb background = image.pixel(inside.topLeft());
+    int top = image.height();
+    int bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+class NameInField : public LanguageWindows, public testing::WithParamInterface<NameCase> {
+protected:
+    void SetUp() override { SetUpIn(GetParam().lang); }
+};
+
+// Catches a name in a Chinese, Japanese or Korean face set higher in its
+// field than a Latin one, because the line is laid out for the taller face:
+// the middles of their ink lie within a pixel of each other.
+TEST_P(NameInField, SitsAtTheHeightOfALatinName)
+{
+    tk::Edit* field = w->edPlayer1;
+    field->setText(QStringLiteral("Ann"));
+    const auto [latinTop, latinBottom] = inkRows(field);
+    field->setText(GetParam().typed);
+    const auto [top, bottom] = inkRows(field);
+    ASSERT_LT(latinTop, latinBottom);
+    ASSERT_LT(top, bottom);
+    EXPECT_NEAR(top + bottom, latinTop + latinBottom, 2)
+        << "Latin ink " << latinTop << ".." << latinBottom << ", " << GetParam().typed.toStdString() << " " << top << ".."
+        << bottom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, NameInField,
+                         testing::Values(NameCase{"ja", QStringLiteral("ja"), QString::fromUtf8("さくら")},
+                                         NameCase{"zh_CN", QStringLiteral("zh_CN"), QString::fromUtf8("王芳")},
+                                         NameCase{"ko", QStringLiteral("ko"), QString::fromUtf8("민준")}),
+                         CaseName());
+
 // ---- The English texts -------------------------------------------------------------
 
 struct Pin {
