@@ -776,6 +776,46 @@ TEST_P(Translated, MessageBoxButtonHoldsItsCaption)
     EXPECT_LE(needed, room) << button->text().toStdString() << " in a button " << button->width() << " px wide";
 }
 
+// Catches the title's underline drawn through the ink of a script that
+// reaches down to it (Arabic descenders, the Devanagari nukta): it must run
+// below the lowest ink. A Latin title keeps the font's own underline.
+TEST_P(Translated, TitleUnderlineRunsBelowTheInk)
+{
+    tk::StaticText* title = w->stTitle;
+    for (const GameTypeRow& type : GameTypes) {
+        (w->*type.item)->click();
+        const QString text = title->caption();
+        const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common
+                || c.script() == QChar::Script_Inherited;
+        });
+        if (latin) {
+            EXPECT_TRUE(title->font().underline()) << text.toStdString();
+            continue;
+        }
+        QFont plain = title->font();
+        plain.setUnderline(false);
+        const Qt::Alignment alignment = QStyle::visualAlignment(title->layoutDirection(), title->alignment());
+        const Ink letters = drawnInk(plain, text, alignment, title->contentsRect(), title->size(), false);
+        ASSERT_FALSE(letters.box.isEmpty());
+        const QImage drawn = title->grab().toImage();
+        const QRgb background = drawn.pixel(0, 0);
+        // The lowest row inked nearly across: the underline (Devanagari
+        // letters hang from a line of their own higher up).
+        int underline = -1;
+        for (int y = drawn.height() - 1; y >= 0 && underline < 0; --y) {
+            int inked = 0;
+            for (int x = letters.box.left(); x <= letters.box.right(); ++x)
+                inked += drawn.pixel(x, y) != background;
+            if (inked * 10 >= letters.box.width() * 8)
+                underline = y;
+        }
+        ASSERT_GE(underline, 0) << "no underline under " << text.toStdString();
+        EXPECT_GT(underline, letters.box.bottom()) << text.toStdString();
+        EXPECT_LT(underline, title->height()) << text.toStdString();
+    }
+}
+
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
 {
     const QString keys = T::InstructionKeys.tr();
