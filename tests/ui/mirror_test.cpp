@@ -313,7 +313,8 @@ TEST_P(Mirrored, ScoresKeepTheirSignOnTheLeft)
     for (int32_t score : {-6, -9}) {
         grid->setCell(1, 3, QString::fromStdString(quorbix::FormatScore(score)));
         const QRect cell = grid->visualRect(grid->model()->index(3, 1)).adjusted(2, 2, -2, -2);
-        const std::vector<InkRun> runs = inkRuns(grid->viewport()->grab(cell).toImage());
+        // The whole table painted, as it shows, and the cell cut from it.
+        const std::vector<InkRun> runs = inkRuns(grid->viewport()->grab().toImage().copy(cell));
         const size_t glyphs = std::to_string(score).size();
         ASSERT_EQ(runs.size(), glyphs) << score;
         const int minusHeight = runs.front().bottom - runs.front().top + 1;

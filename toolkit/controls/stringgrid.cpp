@@ -34,9 +34,13 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        // A score reads "-6" in a right-to-left table too.
-        if (option->direction == Qt::RightToLeft)
-            option->text = leftToRightNumber(option->text);
+        // A score reads "-6" in a right-to-left table too, where it stood.
+        // Laid out left to right rather than isolated: the item view's
+        // eliding drops the isolate's marks when it paints a whole row.
+        if (option->direction == Qt::RightToLeft && leftToRightNumber(option->text) != option->text) {
+            option->displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, option->displayAlignment);
+            option->direction = Qt::LeftToRight;
+        }
     }
 };
 
