@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>يجب أن تكون مفاتيح اللاعبين حروفًا أو أرقامًا!</translation>
+        <translation>يجب أن يكون مفتاح كل لاعب حرفًا لاتينيًا (A–Z) أو رقمًا (⁦0–9⁩)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

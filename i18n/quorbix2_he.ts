@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>מקשי השחקנים צריכים להיות אותיות או ספרות!</translation>
+        <translation>המקש של כל שחקן צריך להיות אות לטינית (A–Z) או ספרה (⁦0–9⁩)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>答えのキーはアルファベットか数字にしてください！</translation>
+        <translation>答えのキーは、アルファベット（A～Z）か数字（0～9）にしてください！</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

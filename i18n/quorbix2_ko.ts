@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>정답 키는 알파벳이나 숫자여야 해요!</translation>
+        <translation>정답 키는 알파벳(A–Z)이나 숫자(0–9)여야 해요!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>答题键必须是字母或数字！</translation>
+        <translation>答题键只能是A到Z的字母或0到9的数字！</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
