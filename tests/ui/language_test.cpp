@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -814,6 +815,30 @@ TEST_P(Translated, TitleUnderlineRunsBelowTheInk)
         EXPECT_GT(underline, letters.box.bottom()) << text.toStdString();
         EXPECT_LT(underline, title->height()) << text.toStdString();
     }
+}
+
+// Catches a help underline running past its heading or stopping short of it
+// in the face the help is shown in, whichever faces are installed (without
+// Inconsolata, Russian underlines ran up to four signs past).
+TEST_P(Translated, HelpUnderlinesAsWideAsTheirHeadings)
+{
+    fHelp->showForm();
+    const QStringList lines = fHelp->Memo1->lines();
+    const QStringList sources = helpTextSources();
+    ASSERT_EQ(lines.size(), sources.size());
+    const QFontMetrics fm(fHelp->Memo1->font());
+    int underlines = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!isUnderline(sources[i]))
+            continue;
+        ++underlines;
+        const QChar mark = sources[i][0];
+        EXPECT_EQ(lines[i], QString(lines[i].size(), mark)) << "help line " << i + 1;
+        EXPECT_NEAR(fm.horizontalAdvance(lines[i]), fm.horizontalAdvance(lines[i - 1]), (fm.horizontalAdvance(mark) + 1) / 2)
+            << "help line " << i + 1 << " underlines \"" << lines[i - 1].toStdString() << "\" in "
+            << QFontInfo(fHelp->Memo1->font()).family().toStdString();
+    }
+    EXPECT_EQ(underlines, 17);
 }
 
 TEST_P(Translated, KeepsTheStructureOfTheTexts)
