@@ -20,6 +20,7 @@ struct StandIns {
     // one lacks, in this order.
     QStringList faces;
     QStringList resolved;
+    QStringList script; // the text language's own, where it has any
 };
 
 std::array<StandIns, 2>& standIns()
@@ -29,11 +30,13 @@ std::array<StandIns, 2>& standIns()
          FaceRole::Interface,
          {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
           QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")},
+         {},
          {}},
         {QLatin1String(ConsoleFace),
          FaceRole::Console,
          {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
           QStringLiteral("Noto Sans Mono")},
+         {},
          {}},
     }};
     return table;
@@ -148,21 +151,15 @@ void resolveFontStandIns()
         // the choice to fontconfig, as before.
         entry.resolved = first != entry.faces.cend() ? QStringList(first, entry.faces.cend())
                                                      : QStringList{entry.family};
-        const QStringList script = scriptFaces(entry.role, textLanguage(), installed);
-        if (script.isEmpty())
-            continue;
-        if (entry.role == FaceRole::Interface) {
-            // Latin text keeps the face the windows were laid out for; the
-            // script's letters and signs come from its own face, in the
-            // language's forms, before any other fallback.
-            entry.resolved = entry.resolved.mid(0, 1) + script + entry.resolved.mid(1);
-        } else {
-            // One face for the whole line, Latin letters and digits included.
+    }
+    // The text language's script, apart from the stand-ins: they are the
+    // same for every language.
+    for (StandIns& entry : standIns()) {
+        entry.script = scriptFaces(entry.role, textLanguage(), installed);
+        if (entry.role == FaceRole::Console && !entry.script.isEmpty()) {
             const ScriptFaceList* list = scriptEntry(textLanguage());
             console() = list->consoleFixed ? ConsoleFaces::ScriptFixedPitch : ConsoleFaces::ScriptProportional;
-            entry.resolved = script;
         }
-        entry.resolved.removeDuplicates();
     }
 }
 
@@ -174,10 +171,21 @@ QStringList fontFamilies(const QStringList& families)
         const auto entry = std::find_if(table.cbegin(), table.cend(), [&](const StandIns& e) {
             return e.family.compare(family, Qt::CaseInsensitive) == 0;
         });
-        if (entry != table.cend() && !entry->resolved.isEmpty())
-            result += entry->resolved;
-        else
+        if (entry == table.cend() || entry->resolved.isEmpty()) {
             result += family;
+        } else if (entry->script.isEmpty()) {
+            result += entry->resolved;
+        } else if (entry->role == FaceRole::Interface) {
+            // Latin text keeps the face the windows were laid out for; the
+            // script's letters and signs come from its own face, in the
+            // language's forms, before any other fallback.
+            QStringList faces = entry->resolved.mid(0, 1) + entry->script + entry->resolved.mid(1);
+            faces.removeDuplicates();
+            result += faces;
+        } else {
+            // One face for the whole line, Latin letters and digits included.
+            result += entry->script;
+        }
     }
     return result;
 }
