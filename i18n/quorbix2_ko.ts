@@ -121,7 +121,7 @@
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>-----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -266,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>-----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
