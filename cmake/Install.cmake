@@ -108,9 +108,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for compact fonts; these are the nearest free ones.
 # Qt's own catalogues translate the texts Qt draws itself. Arabic, Hebrew,
 # Greek, Cyrillic, Devanagari and the Chinese, Japanese and Korean scripts
-# take their glyphs from the Noto faces.
+# take their glyphs from the Noto faces, and the fixed-pitch places of
+# Cyrillic and Greek from DejaVu Sans Mono or Noto Sans Mono.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation, fonts-inconsolata, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
+    "fonts-liberation, fonts-inconsolata, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk, fonts-noto-mono, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

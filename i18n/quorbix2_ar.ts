@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قصّ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ا&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>حدّد الكلّ</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -25,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (في البداية: «Y» للاعب 1 و«M» للاعب 2). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل على نقطة اللاعب الذي ضغط مفتاحه أولًا (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب الذي ضغط بخصم من نقاطه).</translation>
+        <translation>بعد الضغط على «ابدأ» يظهر عدد لبعض الوقت، ومعه القاسم (والعدد الثاني إن وُجد). يستطيع اللاعبان الآن الضغط على مفتاح كلٍّ منهما (القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2). إذا كان العدد المعروض (أحيانًا بعد إضافة العدد المضاف أو طرح العدد المطروح) يقبل القسمة فعلًا على القاسم، يحصل اللاعب الذي ضغط مفتاحه أولًا على نقطة (وإذا لم يقبل العدد القسمة، يُعاقَب اللاعب الذي ضغط بخصم من نقاطه).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -35,7 +66,7 @@
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>================</translation>
+        <translation>==========</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -45,7 +76,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 09</comment>
-        <translation>------------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
@@ -60,7 +91,7 @@
     <message>
         <source>-------------</source>
         <comment>help line 13</comment>
-        <translation>------------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
@@ -75,7 +106,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 17</comment>
-        <translation>------------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
@@ -90,7 +121,7 @@
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>-----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -105,7 +136,7 @@
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>===================</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
@@ -120,7 +151,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>---------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
@@ -150,7 +181,7 @@
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>--------------------</translation>
+        <translation>-----------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
@@ -165,7 +196,7 @@
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>-----------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
@@ -175,22 +206,22 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>عقوبة مضاعفة.</translation>
+        <translation>خصم مضاعف</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>---------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>في الوضع الافتراضي تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار تصبح عقوبة الإجابة الخاطئة ⁦−2⁩.</translation>
+        <translation>بحسب القيمة الافتراضية تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار تصبح عقوبة الإجابة الخاطئة ⁦−2⁩.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>أعداد متحركة.</translation>
+        <translation>أعداد متحركة</translation>
     </message>
     <message>
         <source>----------------</source>
@@ -210,12 +241,12 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>------------------</translation>
+        <translation>---------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. في البداية: «Y» للاعب 1 و«M» للاعب 2.</translation>
+        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -225,7 +256,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>----------------</translation>
+        <translation>--------------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -235,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>-------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
@@ -250,7 +281,7 @@
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>-------------</translation>
+        <translation>--------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>ملاحظة.</translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>=======</translation>
+        <translation>=====</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -296,8 +327,8 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي سيضغطها
-اللاعبان ليدلّا على أن العدد حلّ صحيح.
+        <translation>اختر المفتاحين اللذين سيضغطهما اللاعبان
+ليدلّا على أن العدد حلّ صحيح.
 يجب أن تكون المفاتيح A–Z أو ⁦0–9⁩.</translation>
     </message>
     <message>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>يجب أن تكون مفاتيح اللاعبين حروفًا أو أرقامًا!</translation>
+        <translation>يجب أن يكون مفتاح كل لاعب حرفًا لاتينيًا (A–Z) أو رقمًا (⁦0–9⁩)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -398,12 +429,12 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Correct</source>
         <extracomment>Score table row: number of correct answers.</extracomment>
-        <translation>صحيحة</translation>
+        <translation>صح</translation>
     </message>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>خاطئة</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Score</source>
@@ -497,7 +528,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Double penalty</source>
-        <translation>عقوبة مضاعفة</translation>
+        <translation>خصم مضاعف</translation>
     </message>
     <message>
         <source>Animate numbers</source>
@@ -611,7 +642,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     </message>
     <message>
         <source>Game resumed</source>
-        <translation>اللعبة مستمرة</translation>
+        <translation>استُؤنفت اللعبة</translation>
     </message>
     <message>
         <source>New simple game. %1</source>

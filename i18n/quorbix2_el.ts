@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Αναί&amp;ρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Επικό&amp;λληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -25,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρό του (αν ο αριθμός δεν διαιρείται, ποινή παίρνει αυτός που πάτησε).</translation>
+        <translation>Όταν πατήσεις «Έναρξη», εμφανίζεται για λίγο ένας αριθμός μαζί με τον διαιρέτη (και τον δεύτερο αριθμό, αν υπάρχει). Τώρα οι παίκτες μπορούν να πατήσουν το «δικό τους» πλήκτρο (στην αρχή: «Y» για τον παίκτη&#xa0;1 και «M» για τον παίκτη&#xa0;2). Αν ο αριθμός που εμφανίζεται (κάποιες φορές αφού προστεθεί ο προσθετέος ή αφαιρεθεί ο αφαιρετέος) πράγματι διαιρείται με τον διαιρέτη, κερδίζει πόντο ο παίκτης που πάτησε πρώτος το πλήκτρο του (αν ο αριθμός δεν διαιρείται, ποινή παίρνει αυτός που πάτησε).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -35,7 +66,7 @@
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>===================</translation>
+        <translation>================</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -45,7 +76,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 09</comment>
-        <translation>---------------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
@@ -60,7 +91,7 @@
     <message>
         <source>-------------</source>
         <comment>help line 13</comment>
-        <translation>---------------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
@@ -75,7 +106,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 17</comment>
-        <translation>---------------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
@@ -90,7 +121,7 @@
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>-------</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -105,7 +136,7 @@
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>====================</translation>
+        <translation>=================</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
@@ -120,7 +151,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>-------------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
@@ -135,7 +166,7 @@
     <message>
         <source>------------</source>
         <comment>help line 35</comment>
-        <translation>---------------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
@@ -150,7 +181,7 @@
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>--------------------------</translation>
+        <translation>----------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
@@ -165,7 +196,7 @@
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>-------------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
@@ -175,12 +206,12 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>Διπλή ποινή.</translation>
+        <translation>Διπλή ποινή</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>--------------</translation>
+        <translation>-----------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
@@ -190,12 +221,12 @@
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>Κινούμενοι αριθμοί.</translation>
+        <translation>Κινούμενοι αριθμοί</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>----------------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -210,7 +241,7 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>-------------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
@@ -225,7 +256,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>-----------------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -235,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>--------</translation>
+        <translation>-------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
@@ -250,7 +281,7 @@
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>------------------------</translation>
+        <translation>----------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>Σημείωση.</translation>
+        <translation>Σημείωση</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>===========</translation>
+        <translation>========</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Τα πλήκτρα των παικτών πρέπει να είναι γράμματα ή ψηφία!</translation>
+        <translation>Το πλήκτρο κάθε παίκτη πρέπει να είναι λατινικό γράμμα (A–Z) ή ψηφίο (0–9)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -346,20 +377,20 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν προσθέσεις σε αυτούς τον προσθετέο!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη, αν προσθέσεις σε αυτούς τον προσθετέο!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>Βρες ανάμεσα στους αριθμούς που εμφανίζονται εκείνους που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
+        <translation>Βρες, ανάμεσα στους αριθμούς που εμφανίζονται, εκείνους που διαιρούνται με τον διαιρέτη, αν αφαιρέσεις από αυτούς τον αφαιρετέο!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Διάλεγε αριθμούς με το πλήκτρό σου· %1: «%2», %3: «%4».</translation>
+        <translation>Διάλεγε αριθμούς με το πλήκτρο σου· %1: «%2», %3: «%4».</translation>
     </message>
     <message>
         <source>Divider</source>

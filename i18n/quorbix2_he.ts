@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>בצע &amp;שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחר הכל</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -35,7 +66,7 @@
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>==============</translation>
+        <translation>===========</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -45,7 +76,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 09</comment>
-        <translation>-----------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
@@ -60,7 +91,7 @@
     <message>
         <source>-------------</source>
         <comment>help line 13</comment>
-        <translation>-----------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
@@ -75,7 +106,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 17</comment>
-        <translation>-----------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
@@ -90,7 +121,7 @@
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>-----</translation>
+        <translation>--------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -105,7 +136,7 @@
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>==============</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
@@ -120,7 +151,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>-----------------</translation>
+        <translation>--------------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
@@ -135,7 +166,7 @@
     <message>
         <source>------------</source>
         <comment>help line 35</comment>
-        <translation>------------------</translation>
+        <translation>--------------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
@@ -145,17 +176,17 @@
     <message>
         <source>Exclusions</source>
         <comment>help line 38</comment>
-        <translation>מחלקים מוחרגים</translation>
+        <translation>מחלקים שלא יופיעו</translation>
     </message>
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>---------------</translation>
+        <translation>--------------------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>אפשר להחריג מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100), כדי שלא ישמשו מחלקים (ליד מחלקים מוחרגים מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
+        <translation>אפשר להחריג מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100), כדי שלא ישמשו מחלקים (ליד מחלקים שלא יופיעו מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -165,7 +196,7 @@
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>--------</translation>
+        <translation>------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
@@ -175,27 +206,27 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>עונש כפול.</translation>
+        <translation>עונש כפול</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>----------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>בדרך כלל הניקוד הוא: ⁦+1⁩ על תשובה נכונה (לחיצה על מקש), ⁦−1⁩ על תשובה שגויה. אם ההגדרה הזאת מסומנת, העונש על תשובה שגויה הוא ⁦−2⁩.</translation>
+        <translation>כברירת מחדל הנקודות הן: ⁦+1⁩ על תשובה נכונה (לחיצה על מקש), ⁦−1⁩ על תשובה שגויה. אם ההגדרה הזאת מסומנת, העונש על תשובה שגויה הוא ⁦−2⁩.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
         <comment>help line 50</comment>
-        <translation>מספרים זזים.</translation>
+        <translation>מספרים זזים</translation>
     </message>
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -210,7 +241,7 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>--------------</translation>
+        <translation>-----------------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
@@ -225,7 +256,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -235,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>----</translation>
+        <translation>-------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
@@ -250,7 +281,7 @@
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>--------------</translation>
+        <translation>----------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
@@ -260,12 +291,12 @@
     <message>
         <source>Note.</source>
         <comment>help line 69</comment>
-        <translation>הערה.</translation>
+        <translation>הערה</translation>
     </message>
     <message>
         <source>=====</source>
         <comment>help line 70</comment>
-        <translation>======</translation>
+        <translation>====</translation>
     </message>
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>מקשי השחקנים צריכים להיות אותיות או ספרות!</translation>
+        <translation>המקש של כל שחקן צריך להיות אות לטינית (A–Z) או ספרה (⁦0–9⁩)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -408,7 +439,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Score</source>
         <extracomment>Score table row: the points.</extracomment>
-        <translation>ניקוד</translation>
+        <translation>נקודות</translation>
     </message>
     <message>
         <source>Start</source>
@@ -441,7 +472,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Score table</source>
-        <translation>טבלת ניקוד</translation>
+        <translation>טבלת נקודות</translation>
     </message>
     <message>
         <source>Game</source>
@@ -477,7 +508,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>מחלקים מוחרגים</translation>
+        <translation>מחלקים שלא יופיעו</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -526,7 +557,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>אי אפשר לבחור את המחלק הגדול ביותר הזה כשהמספר הגדול ביותר הוא 100! המחלק הגדול ביותר ישתנה ל־20.</translation>
+        <translation>המחלק הגדול ביותר שנבחר לא מתאים כשהמספר הגדול ביותר הוא 100! המחלק הגדול ביותר ישתנה ל־20.</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
@@ -539,7 +570,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
         <translation>משחק חשבון ל־2 שחקנים: מצאו מספרים שמתחלקים במחלק נתון.<byte value="xd"/>
 <byte value="xd"/>
-גרסה 1.0, פברואר 2019, נכתב על ידי המפתחים של Quorbix2.</translation>
+גרסה 1.0, פברואר 2019, מאת המפתחים של Quorbix2.</translation>
     </message>
     <message>
         <source>%1, not checked</source>
@@ -646,7 +677,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>Divider %1 excluded</source>
         <extracomment>%1 is the divider that will no longer be drawn.</extracomment>
-        <translation>המחלק %1 מוחרג</translation>
+        <translation>המחלק %1 לא יופיע</translation>
     </message>
     <message>
         <source>Divider %1 allowed again</source>

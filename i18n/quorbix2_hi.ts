@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करो (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>फिर से करो (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>काटो (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करो (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>चिपकाओ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>मिटाओ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सब चुनो</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -20,12 +51,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2” दो खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई संक्रिया संख्या जोड़ी या घटाई जाती है; नीचे देखो)। अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है। जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…</translation>
+        <translation>“Quorbix2” दो खिलाड़ियों के लिए गणित का एक खेल है, जो भाग और भाजकों के बारे में है। खेल का लक्ष्य उन संख्याओं को ढूँढना है, जो दिखाए गए भाजक से पूरी तरह विभाजित होती हैं (कभी-कभी पहले दी गई दूसरी संख्या जोड़ी या घटाई जाती है; नीचे देखो)। अगर Y को X से भाग देने पर शेषफल 0 आता है, तो Y, X से पूरी तरह विभाजित होती है और X, Y का भाजक है। जैसे 4 से पूरी तरह विभाजित होने वाली संख्याएँ: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“शुरू करो” दबाने के बाद एक संख्या भाजक के साथ (और अगर हो, तो संक्रिया संख्या के साथ) कुछ समय तक दिखाई जाती है। अब खिलाड़ी “अपनी” कुंजी दबा सकते हैं (शुरू में खिलाड़ी1 के लिए “Y” और खिलाड़ी2 के लिए “M”)। अगर दिखाई गई संख्या (जोड़ने की संख्या जोड़ने या घटाने की संख्या घटाने के बाद) सचमुच भाजक से पूरी तरह विभाजित होती है, तो जिस खिलाड़ी ने पहले अपनी कुंजी दबाई, उसे अंक मिलता है (अगर संख्या हल नहीं है, तो दंड मिलता है)।</translation>
+        <translation>“शुरू करो” दबाने के बाद एक संख्या भाजक के साथ (और अगर हो, तो दूसरी संख्या के साथ) कुछ समय तक दिखाई जाती है। अब खिलाड़ी “अपनी” कुंजी दबा सकते हैं (शुरू में खिलाड़ी1 के लिए “Y” और खिलाड़ी2 के लिए “M”)। अगर दिखाई गई संख्या (जोड़ने की संख्या जोड़ने या घटाने की संख्या घटाने के बाद) सचमुच भाजक से पूरी तरह विभाजित होती है, तो जिस खिलाड़ी ने पहले अपनी कुंजी दबाई, उसे अंक मिलता है (अगर संख्या हल नहीं है, तो कुंजी दबाने वाले को दंड मिलता है)।</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -35,7 +66,7 @@
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>========</translation>
+        <translation>=======</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -45,7 +76,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 09</comment>
-        <translation>-------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
@@ -60,12 +91,12 @@
     <message>
         <source>-------------</source>
         <comment>help line 13</comment>
-        <translation>---------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10&#xa0;+&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 22&#xa0;+&#xa0;2 और 46&#xa0;+&#xa0;2 भी)।</translation>
+        <translation>नया “जोड़ का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें “जोड़ने की संख्या” वाले खाने की संख्या जोड़ने पर योगफल दिखाए गए भाजक से पूरी तरह विभाजित हो। जैसे भाजक 6 और जोड़ने की संख्या 2 हो, तो 10, 22 और 46 हल हैं (10&#xa0;+&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 22&#xa0;+&#xa0;2 और 46&#xa0;+&#xa0;2 भी)।</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -75,22 +106,22 @@
     <message>
         <source>----------------</source>
         <comment>help line 17</comment>
-        <translation>----------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर वे दिखाए गए भाजक से पूरी तरह विभाजित होती हैं। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14&#xa0;−&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 26&#xa0;−&#xa0;2 और 50&#xa0;−&#xa0;2 भी)।</translation>
+        <translation>नया “घटाव का” खेल शुरू करता है। इस खेल में तुम्हें वे संख्याएँ ढूँढनी हैं, जिनमें से “घटाने की संख्या” वाले खाने की संख्या घटाने पर अंतर दिखाए गए भाजक से पूरी तरह विभाजित हो। जैसे भाजक 6 और घटाने की संख्या 2 हो, तो 14, 26 और 50 हल हैं (14&#xa0;−&#xa0;2&#xa0;=&#xa0;12, 6 से पूरी तरह विभाजित है; 26&#xa0;−&#xa0;2 और 50&#xa0;−&#xa0;2 भी)।</translation>
     </message>
     <message>
         <source>Exit</source>
         <comment>help line 20</comment>
-        <translation>बाहर निकलो</translation>
+        <translation>खेल बंद करो</translation>
     </message>
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>---------</translation>
+        <translation>-------------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -105,7 +136,7 @@
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>=========</translation>
+        <translation>========</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
@@ -120,7 +151,7 @@
     <message>
         <source>-----------</source>
         <comment>help line 31</comment>
-        <translation>------------</translation>
+        <translation>------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
@@ -135,7 +166,7 @@
     <message>
         <source>------------</source>
         <comment>help line 35</comment>
-        <translation>-------------</translation>
+        <translation>-------------------</translation>
     </message>
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
@@ -150,7 +181,7 @@
     <message>
         <source>----------</source>
         <comment>help line 39</comment>
-        <translation>-----------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
@@ -165,12 +196,12 @@
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>चुनो कि संख्या (उसके भाजक के साथ और, अगर हो, तो संक्रिया संख्या के साथ) ज़्यादा से ज़्यादा कितनी देर दिखाई जाए। तुम 1 सेकंड, 2 सेकंड या 5 सेकंड चुन सकते हो।</translation>
+        <translation>चुनो कि संख्या (उसके भाजक के साथ और, अगर हो, तो दूसरी संख्या के साथ) ज़्यादा से ज़्यादा कितनी देर दिखाई जाए। तुम 1, 2 या 5 सेकंड चुन सकते हो।</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -180,7 +211,7 @@
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>-------</translation>
+        <translation>----------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
@@ -195,7 +226,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 51</comment>
-        <translation>----------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
@@ -210,12 +241,12 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>----------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>वे कुंजियाँ चुनो, जिन्हें खिलाड़ी तब दबाएँगे, जब उन्हें लगे कि दिखाई गई संख्या हल है (यानी भाजक से पूरी तरह विभाजित है; अगर संक्रिया संख्या हो, तो उसे जोड़ने या घटाने के बाद)। कुंजियाँ अंग्रेज़ी अक्षर (छोटे या बड़े, दोनों चलेंगे) या अंक होनी चाहिए। शुरू में: खिलाड़ी1: “Y”, खिलाड़ी2: “M”।</translation>
+        <translation>वे कुंजियाँ चुनो, जिन्हें खिलाड़ी तब दबाएँगे, जब उन्हें लगे कि दिखाई गई संख्या हल है (यानी भाजक से पूरी तरह विभाजित है; अगर दूसरी संख्या हो, तो उसे जोड़ने या घटाने के बाद)। कुंजियाँ अंग्रेज़ी अक्षर (छोटे या बड़े, दोनों चलेंगे) या अंक होनी चाहिए। शुरू में: खिलाड़ी1: “Y”, खिलाड़ी2: “M”।</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -225,7 +256,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>----------</translation>
+        <translation>---------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -235,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>------</translation>
+        <translation>--------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
@@ -250,7 +281,7 @@
     <message>
         <source>-----</source>
         <comment>help line 66</comment>
-        <translation>---------------</translation>
+        <translation>-----------------------</translation>
     </message>
     <message>
         <source>Display of version, author and date-written information concerning the &quot;Quorbix2&quot; application.</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>उत्तर कुंजियाँ अक्षर या अंक होनी चाहिए!</translation>
+        <translation>उत्तर कुंजियाँ अक्षर (A–Z) या अंक (0–9) होनी चाहिए!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -350,11 +381,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, plus a given number, have a given divider!</source>
-        <translation>दिखाई गई संख्याओं में से वे संख्याएँ ढूँढो, जो जोड़ने की संख्या जोड़ने पर भाजक से पूरी तरह विभाजित होती हैं!</translation>
+        <translation>दिखाई गई संख्याओं में से वे संख्याएँ ढूँढो, जिनमें दी गई संख्या जोड़ने पर योगफल भाजक से पूरी तरह विभाजित हो!</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that, minus a given number, have a given divider!</source>
-        <translation>दिखाई गई संख्याओं में से वे संख्याएँ ढूँढो, जो घटाने की संख्या घटाने पर भाजक से पूरी तरह विभाजित होती हैं!</translation>
+        <translation>दिखाई गई संख्याओं में से वे संख्याएँ ढूँढो, जिनमें से दी गई संख्या घटाने पर अंतर भाजक से पूरी तरह विभाजित हो!</translation>
     </message>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
@@ -367,7 +398,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Operation number</source>
-        <translation>संक्रिया संख्या</translation>
+        <translation>दूसरी संख्या</translation>
     </message>
     <message>
         <source>Addition number</source>
@@ -461,7 +492,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>बाहर निकलो</translation>
+        <translation>खेल बंद करो</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -85,32 +116,32 @@
     <message>
         <source>Exit</source>
         <comment>help line 20</comment>
-        <translation>終了</translation>
+        <translation>おわる</translation>
     </message>
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
         <comment>help line 23</comment>
-        <translation>プログラムを終了します。</translation>
+        <translation>プログラムをおわります。</translation>
     </message>
     <message>
         <source>Menu item &quot;Settings&quot;</source>
         <comment>help line 25</comment>
-        <translation>「設定」メニュー</translation>
+        <translation>「せってい」メニュー</translation>
     </message>
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>================</translation>
+        <translation>====================</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>注意：設定を変えたときは（「数を動かす」「減点2倍」「答えのキー」はのぞきます）、新しいゲームを始めないと、変えた設定は使われません！</translation>
+        <translation>注意：設定を変えたときは（「数を動かす」「まちがいは−2点」「答えのキー」はのぞきます）、新しいゲームを始めないと、変えた設定は使われません！</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -160,12 +191,12 @@
     <message>
         <source>Max. time</source>
         <comment>help line 42</comment>
-        <translation>いちばん長い表示時間</translation>
+        <translation>数が出ている時間</translation>
     </message>
     <message>
         <source>---------</source>
         <comment>help line 43</comment>
-        <translation>--------------------</translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
@@ -175,12 +206,12 @@
     <message>
         <source>Double penalty.</source>
         <comment>help line 46</comment>
-        <translation>減点2倍</translation>
+        <translation>まちがいは−2点</translation>
     </message>
     <message>
         <source>---------------</source>
         <comment>help line 47</comment>
-        <translation>-------</translation>
+        <translation>--------------</translation>
     </message>
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
@@ -200,7 +231,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>表示される数は色のついた形の上にあり、その形は、数が表示されるわくの中を動き回ります。それがいやなときや、数をすばやく読みにくいときは、この設定のチェックを外してください。</translation>
+        <translation>表示される数は色のついた丸の上にあり、その丸は、数が表示されるわくの中を動き回ります。それがいやなときや、数をすばやく読みにくいときは、この設定のチェックを外してください。</translation>
     </message>
     <message>
         <source>Player keys...</source>
@@ -210,7 +241,7 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>-----------</translation>
+        <translation>------------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
@@ -278,7 +309,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>閉じる</translation>
+        <translation>とじる</translation>
     </message>
     <message>
         <source>Help text</source>
@@ -298,7 +329,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
         <translation>2人の選手がおす答えのキーをえらびます。
 表示された数が正しい答えだと思ったら、
-このキーをおします。キーはA–Zか0–9です。</translation>
+このキーをおします。キーはA～Zか0～9です。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>答えのキーはアルファベットか数字にしてください！</translation>
+        <translation>答えのキーは、アルファベット（A～Z）か数字（0～9）にしてください！</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -359,7 +390,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>自分の答えのキーで数をえらぼう。%1は「%2」、%3は「%4」。</translation>
+        <translation>答えだと思ったらキーをおそう。%1：「%2」、%3：「%4」。</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -398,17 +429,17 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Correct</source>
         <extracomment>Score table row: number of correct answers.</extracomment>
-        <translation>正解</translation>
+        <translation>正しい</translation>
     </message>
     <message>
         <source>False</source>
         <extracomment>Score table row: number of wrong answers.</extracomment>
-        <translation>不正解</translation>
+        <translation>まちがい</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>Score table row: the points.</extracomment>
-        <translation>得点</translation>
+        <translation>点数</translation>
     </message>
     <message>
         <source>Start</source>
@@ -461,11 +492,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>終了</translation>
+        <translation>おわる</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>設定</translation>
+        <translation>せってい</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -481,7 +512,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Max. time</source>
-        <translation>いちばん長い表示時間</translation>
+        <translation>数が出ている時間</translation>
     </message>
     <message>
         <source>   1 sec</source>
@@ -497,7 +528,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Double penalty</source>
-        <translation>減点2倍</translation>
+        <translation>まちがいは−2点</translation>
     </message>
     <message>
         <source>Animate numbers</source>
@@ -526,7 +557,8 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>いちばん大きい数が100のときは、いまのいちばん大きいわる数は使えません！&#x3000;いちばん大きいわる数を20にもどします。</translation>
+        <translation>いちばん大きい数が100のときは、わる数は20までです！
+いちばん大きいわる数を20にします。</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>잘라내기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -90,7 +121,7 @@
     <message>
         <source>----</source>
         <comment>help line 21</comment>
-        <translation>-----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Exit the application.</source>
@@ -210,7 +241,7 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>-------</translation>
+        <translation>--------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
@@ -235,7 +266,7 @@
     <message>
         <source>----</source>
         <comment>help line 62</comment>
-        <translation>-----</translation>
+        <translation>------</translation>
     </message>
     <message>
         <source>Display of help, how to use the &quot;Quorbix2&quot; application (this text).</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>정답 키는 알파벳이나 숫자여야 해요!</translation>
+        <translation>정답 키는 알파벳(A–Z)이나 숫자(0–9)여야 해요!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -334,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>수학 게임:  Quorbix (기본)</translation>
+        <translation>수학 게임: Quorbix (기본)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>수학 게임:  Quorbix (덧셈)</translation>
+        <translation>수학 게임: Quorbix (덧셈)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>수학 게임:  Quorbix (뺄셈)</translation>
+        <translation>수학 게임: Quorbix (뺄셈)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
@@ -359,7 +390,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>수를 고르려면 자기 정답 키를 누르세요. %1: “%2”, %3: “%4”.</translation>
+        <translation>답이라고 생각하면 자기 정답 키를 누르세요. %1: “%2”, %3: “%4”.</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -388,12 +419,12 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Player1</source>
         <extracomment>Default name of player 1, also the heading of the score table&apos;s first player column.</extracomment>
-        <translation>선수1</translation>
+        <translation>선수 1</translation>
     </message>
     <message>
         <source>Player2</source>
         <extracomment>Default name of player 2, also the heading of the score table&apos;s second player column.</extracomment>
-        <translation>선수2</translation>
+        <translation>선수 2</translation>
     </message>
     <message>
         <source>Correct</source>

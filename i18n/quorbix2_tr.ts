@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ke&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ya&amp;pıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -296,9 +327,9 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>Bir sayının doğru çözüm olduğunu göstermek
-için oyuncuların basacağı tuşları seç.
-Tuşlar A–Z ya da 0–9 olmalıdır.</translation>
+        <translation>Bir sayının doğru çözüm olduğunu göstermek için
+oyuncuların basacağı tuşları seç. Tuşlar A–Z
+(Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–9 olmalıdır.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -314,7 +345,7 @@ Tuşlar A–Z ya da 0–9 olmalıdır.</translation>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Cevap tuşları harf ya da rakam olmalıdır!</translation>
+        <translation>Cevap tuşları A–Z harfleri (Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–9 rakamları olmalıdır!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -359,7 +390,7 @@ Tuşlar A–Z ya da 0–9 olmalıdır.</translation>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>Bir sayıyı seçmek için cevap tuşuna bas; %1: “%2”, %3: “%4”.</translation>
+        <translation>Sayı seçmek için kendi tuşuna bas; %1: “%2”, %3: “%4”.</translation>
     </message>
     <message>
         <source>Divider</source>

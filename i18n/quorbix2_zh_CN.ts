@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤消(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -20,12 +51,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给定除数整除的数（有时要先加上或减去一个给定的运算数，见下文）。Y除以X，如果商是整数而没有余数，就说Y能被X整除，也可以说X能整除Y。例如，能被4整除的数有：4、8、12、16……</translation>
+        <translation>“Quorbix2”是一个双人数学游戏，讲的是除法和除数。游戏的目标是找出能被给出的除数整除的数（有时要先加上或减去一个给出的运算数，见下文）。Y除以X，如果商是整数而没有余数，就说Y能被X整除，也可以说X能整除Y。例如，能被4整除的数有：4、8、12、16……</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>按下“开始”以后，会出现一个数和除数（有运算数时还有运算数），显示一段时间。这时两位玩家可以按“自己的”键（默认：玩家1按“Y”，玩家2按“M”）。如果出现的数（加上加数或减去减数以后）真的能被除数整除，先按键的玩家就得分（如果这个数不是答案，就要扣分）。</translation>
+        <translation>按下“开始”以后，会出现一个数和除数（有运算数时还有运算数），显示一段时间。这时两位玩家可以按“自己的”键（一开始：玩家1按“Y”，玩家2按“M”）。如果出现的数（加上加数或减去减数以后）真的能被除数整除，先按键的玩家就得分（如果这个数不是答案，就要扣分）。</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -35,7 +66,7 @@
     <message>
         <source>================</source>
         <comment>help line 06</comment>
-        <translation>==========</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>Simple game</source>
@@ -50,7 +81,7 @@
     <message>
         <source>Start a new &quot;simple&quot; game. In this type of game, you have to find numbers, that have as divider the number indicated. E.g. for divider = 6: 12, 24 and 48 would be solutions; 21, 28 and 45 wouldn&apos;t be.</source>
         <comment>help line 10</comment>
-        <translation>开始一局新的“简单”游戏。在这种游戏里，你要找出能被给定除数整除的数。例如除数是6时，12、24和48是答案，21、28和45不是。</translation>
+        <translation>开始一局新的“简单”游戏。在这种游戏里，你要找出能被给出的除数整除的数。例如除数是6时，12、24和48是答案，21、28和45不是。</translation>
     </message>
     <message>
         <source>Addition game</source>
@@ -65,7 +96,7 @@
     <message>
         <source>Start a new &quot;addition&quot; game. In this type of game, you have to find numbers, that, after you added the number displayed in the &quot;Addition number&quot; field, have as divider the number indicated. E.g. for divider = 6 and addition number = 2: 10, 22 and 46 are solutions (10 + 2 = 12 is a divider of 6, as are 22 + 2 and 46 + 2).</source>
         <comment>help line 14</comment>
-        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给定除数整除。例如除数是6、加数是2时，10、22和46是答案（10&#xa0;+&#xa0;2&#xa0;=&#xa0;12能被6整除，22&#xa0;+&#xa0;2和46&#xa0;+&#xa0;2也能被6整除）。</translation>
+        <translation>开始一局新的“加法”游戏。在这种游戏里，你要找出这样的数：加上“加数”栏里的数以后，能被给出的除数整除。例如除数是6、加数是2时，10、22和46是答案（10&#xa0;+&#xa0;2&#xa0;=&#xa0;12能被6整除，22&#xa0;+&#xa0;2和46&#xa0;+&#xa0;2也能被6整除）。</translation>
     </message>
     <message>
         <source>Subtraction game</source>
@@ -80,7 +111,7 @@
     <message>
         <source>Start a new &quot;subtraction&quot; game. In this type of game, you have to find numbers, that, after you subtracted the number displayed in the &quot;Subtraction number&quot; field, have as divider the number indicated. E.g. for divider = 6 and subtraction number = 2: 14, 26 and 50 are solutions (14 - 2 = 12 is a divider of 6, as are 26 - 2 and 50 - 2).</source>
         <comment>help line 18</comment>
-        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给定除数整除。例如除数是6、减数是2时，14、26和50是答案（14&#xa0;−&#xa0;2&#xa0;=&#xa0;12能被6整除，26&#xa0;−&#xa0;2和50&#xa0;−&#xa0;2也能被6整除）。</translation>
+        <translation>开始一局新的“减法”游戏。在这种游戏里，你要找出这样的数：减去“减数”栏里的数以后，能被给出的除数整除。例如除数是6、减数是2时，14、26和50是答案（14&#xa0;−&#xa0;2&#xa0;=&#xa0;12能被6整除，26&#xa0;−&#xa0;2和50&#xa0;−&#xa0;2也能被6整除）。</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -105,12 +136,12 @@
     <message>
         <source>====================</source>
         <comment>help line 26</comment>
-        <translation>==========</translation>
+        <translation>============</translation>
     </message>
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>请注意：改了设置以后（“让数动起来”“双倍扣分”和答题键除外），要开始一局新游戏，改动才会生效！</translation>
+        <translation>请注意：改了设置以后（“让数动起来”“双倍扣分”和答题键除外），要开始一局新游戏，改动才会起作用！</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -125,7 +156,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>选择出现的数最大是多少。想玩“容易”的游戏就选100（默认），想玩“难”的游戏就选1000。</translation>
+        <translation>选择出现的数最大是多少。想玩“容易”的游戏就选100（一开始的），想玩“难”的游戏就选1000。</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -140,7 +171,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>选择除数最大是多少。这个选项也会大大影响游戏的难度。最大除数是10（默认）时，答案比较容易找到（至少在最大数是100时是这样）；最大除数是100、最大数是1000时，对大多数玩家来说，游戏会变得很难（187能被17整除吗？274能被21整除吗？）。请注意：最大数是100时，最大除数只能选10或20。</translation>
+        <translation>选择除数最大是多少。这个选项也会大大影响游戏的难度。最大除数是10（一开始的）时，答案比较容易找到（至少在最大数是100时是这样）；最大除数是100、最大数是1000时，对大多数玩家来说，游戏会变得很难（187能被17整除吗？274能被21整除吗？）。请注意：最大数是100时，最大除数只能选10或20。</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -185,7 +216,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>默认的计分方法：答对（按键）得1分，答错扣1分。如果勾选了这个选项，答错就扣2分。</translation>
+        <translation>一开始的计分方法：答对（按键）得1分，答错扣1分。如果勾选了这个选项，答错就扣2分。</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -210,12 +241,12 @@
     <message>
         <source>--------------</source>
         <comment>help line 55</comment>
-        <translation>-------</translation>
+        <translation>--------</translation>
     </message>
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>选择玩家要按的键：玩家认为出现的数是答案（能被给定除数整除；有运算数时，先加上或减去运算数）时，就按这个键。答题键必须是字母（不分大小写）或数字。默认：玩家1按“Y”，玩家2按“M”。</translation>
+        <translation>选择玩家要按的键：玩家认为出现的数是答案（能被给出的除数整除；有运算数时，先加上或减去运算数）时，就按这个键。答题键必须是字母（不分大小写）或数字。一开始：玩家1按“Y”，玩家2按“M”。</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -225,7 +256,7 @@
     <message>
         <source>----------------</source>
         <comment>help line 59</comment>
-        <translation>----------</translation>
+        <translation>------------</translation>
     </message>
     <message>
         <source>Help</source>
@@ -296,9 +327,9 @@
 will have to push to indicate a number being
 a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>Exactly three lines.</extracomment>
-        <translation>请选择两位玩家的答题键。玩家认为出现的
-数是正确答案时，就按下自己的答题键。
-答题键只能是A–Z的字母或0–9的数字。</translation>
+        <translation>请选择两位玩家的答题键。
+认为出现的数是答案，就按自己的答题键。
+答题键只能是A到Z的字母或0到9的数字。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -314,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>答题键必须是字母或数字！</translation>
+        <translation>答题键只能是A到Z的字母或0到9的数字！</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -359,7 +390,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>To select a number, press your answer key; %1: &quot;%2&quot;, %3: &quot;%4&quot;.</source>
         <extracomment>%1 is the name of player 1, %2 the answer key of player 1, %3 the name of player 2, %4 the key of player 2.</extracomment>
-        <translation>要选中一个数，就按你的答题键：%1按“%2”，%3按“%4”。</translation>
+        <translation>看到答案就按自己的答题键：%1按“%2”，%3按“%4”。</translation>
     </message>
     <message>
         <source>Divider</source>
@@ -537,7 +568,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
 <byte value="xd"/>
 Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <extracomment>Two parts with one empty line between them; the second is the version line.</extracomment>
-        <translation>双人数学游戏：找出能被给定除数整除的数。<byte value="xd"/>
+        <translation>双人数学游戏：找出能被给出的除数整除的数。<byte value="xd"/>
 <byte value="xd"/>
 1.0版，2019年2月，由Quorbix2开发者编写。</translation>
     </message>

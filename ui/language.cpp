@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include "toolkit/desktop/fonts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -79,6 +81,7 @@ bool use(const QString& lang)
 {
     if (lang.isEmpty()) {
         removeInstalled();
+        tk::setTextLanguage(QString());
         return true;
     }
     if (!available().contains(lang))
@@ -108,6 +111,7 @@ bool use(const QString& lang)
     QCoreApplication::installTranslator(own);
     state.own = own;
     state.lang = lang;
+    tk::setTextLanguage(lang);
     return true;
 }
 

@@ -52,6 +52,20 @@ namespace messagebox {
 inline constexpr Text Ok{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")};
 } // namespace messagebox
 
+// The name fields' context menu, which Qt also words from its own catalogue;
+// for a language Qt has none for (Hindi, Greek, European Portuguese) ours
+// says it, and elsewhere ours says it as Qt's does.
+namespace editmenu {
+inline constexpr char Context[] = "QLineEdit";
+inline constexpr Text Undo{Context, QT_TRANSLATE_NOOP("QLineEdit", "&Undo")};
+inline constexpr Text Redo{Context, QT_TRANSLATE_NOOP("QLineEdit", "&Redo")};
+inline constexpr Text Cut{Context, QT_TRANSLATE_NOOP("QLineEdit", "Cu&t")};
+inline constexpr Text Copy{Context, QT_TRANSLATE_NOOP("QLineEdit", "&Copy")};
+inline constexpr Text Paste{Context, QT_TRANSLATE_NOOP("QLineEdit", "&Paste")};
+inline constexpr Text Delete{Context, QT_TRANSLATE_NOOP("QLineEdit", "Delete")};
+inline constexpr Text SelectAll{Context, QT_TRANSLATE_NOOP("QLineEdit", "Select All")};
+} // namespace editmenu
+
 // The main window.
 namespace quorbix2 {
 inline constexpr char Context[] = "TfQuorbix2";

@@ -3,6 +3,8 @@
 #include "support/casename.h"
 #include "support/createwindows.h"
 #include "toolkit/controls/messagebox.h"
+#include "ui/language.h"
+#include "ui/texts.h"
 #include "xkeyboard.h"
 
 #include <QApplication>
@@ -27,6 +29,12 @@ constexpr unsigned KeyM = 58;
 constexpr unsigned Key4 = 13;
 constexpr unsigned KeySemicolon = 47; // right of L
 constexpr unsigned KeyComma = 59;
+constexpr unsigned KeyApostrophe = 48; // right of the key right of L
+constexpr unsigned KeyI = 31;
+constexpr unsigned KeyR = 27;
+constexpr unsigned KeyS = 39;
+constexpr unsigned KeyPeriod = 60;
+constexpr unsigned KeyB = 56;
 
 // X key symbols of the lookalikes.
 constexpr unsigned long CyrillicU = 0x6f5;
@@ -38,6 +46,8 @@ struct LayoutCase {
     QStringList layout;  // setxkbmap's arguments
     int group;           // the layout that is active, counted from 0
     QString typedOnY;    // what the key engraved Y types there
+    // Turkish layouts only: the keys engraved I, İ, Ç and Ş there.
+    unsigned keyI = 0, keyDottedI = 0, keyCedilla = 0, keySCedilla = 0;
 };
 
 const std::vector<LayoutCase> Layouts = {
@@ -50,6 +60,16 @@ const std::vector<LayoutCase> Layouts = {
     {"il", {QStringLiteral("-layout"), QStringLiteral("il")}, 0, QString::fromUtf8("ט")},
     {"ara", {QStringLiteral("-layout"), QStringLiteral("ara")}, 0, QString::fromUtf8("غ")},
     {"ru_gr_NoLatinLayout", {QStringLiteral("-layout"), QStringLiteral("ru,gr")}, 1, QString::fromUtf8("υ")},
+    {"tr", {QStringLiteral("-layout"), QStringLiteral("tr")}, 0, QStringLiteral("y")},
+};
+
+// Turkish Q has I and İ where US has I and the apostrophe; Turkish F puts them
+// where US has R and S (and Y and M side by side under the right hand).
+const std::vector<LayoutCase> TurkishLayouts = {
+    {"tr", {QStringLiteral("-layout"), QStringLiteral("tr")}, 0, QStringLiteral("y"), KeyI, KeyApostrophe, KeyPeriod,
+     KeySemicolon},
+    {"tr_f", {QStringLiteral("-layout"), QStringLiteral("tr"), QStringLiteral("-variant"), QStringLiteral("f")}, 0,
+     QStringLiteral("y"), KeyR, KeyS, KeyB, KeyApostrophe},
 };
 
 // The key presses Qt has delivered, by key code and text.
@@ -104,6 +124,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(keyboard.problem(), "");
+        ASSERT_TRUE(language::use(lang));
 
         QProcess setxkbmap;
         setxkbmap.start(QStringLiteral("setxkbmap"), GetParam().layout);
@@ -111,7 +132,7 @@ protected:
         ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
         ASSERT_TRUE(keyboard.lockLayout(GetParam().group));
 
-        tk::setMessageHook([](const tk::MessageRequest&) {});
+        tk::setMessageHook([this](const tk::MessageRequest& m) { messages.push_back(m); });
         w = createWindows();
         qApp->installEventFilter(&log);
         w->showForm();
@@ -124,6 +145,7 @@ protected:
         qApp->removeEventFilter(&log);
         destroyWindows();
         tk::setMessageHook({});
+        language::use(QString());
     }
 
     // Presses and releases a key as the keyboard would, and waits until Qt
@@ -168,6 +190,8 @@ protected:
     XKeyboard keyboard;
     KeyLog log;
     TfQuorbix2* w = nullptr;
+    QString lang;     // the catalogue the windows speak; English unless a suite says
+    std::vector<tk::MessageRequest> messages;
 };
 
 // Catches answer keys that count only where the layout types Latin letters,
@@ -257,3 +281,75 @@ TEST_P(KeyboardLayout, KeysDialogTakesTheKeysLatinLetter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayout, testing::ValuesIn(Layouts), CaseName());
+
+// The Turkish layouts, with the windows in Turkish.
+class TurkishLayout : public KeyboardLayout {
+protected:
+    void SetUp() override
+    {
+        lang = QStringLiteral("tr");
+        KeyboardLayout::SetUp();
+    }
+
+    // What the keys dialog makes of a key typed into player 1's field, and
+    // whether it refused it as no letter or digit.
+    QString typedIntoKeysDialog(unsigned key, bool* refused)
+    {
+        QString shown;
+        bool focused = false;
+        messages.clear();
+        QTimer::singleShot(0, [&] {
+            focused = waitForKeyboardFocus(fKeys);
+            if (focused) {
+                fKeys->edKey1->setFocus();
+                fKeys->edKey1->selectAll();
+                press(key);
+                shown = fKeys->edKey1->text();
+                fKeys->btOK->click();
+            }
+            if (fKeys->isFormVisible())
+                fKeys->btCancel->click();
+        });
+        w->mSettingsKeysClick();
+        EXPECT_TRUE(focused) << "the keys dialog never got the keyboard focus";
+        *refused = messages.size() == 1 && messages[0].text == texts::keys::NotLetterOrDigit.tr();
+        return shown;
+    }
+};
+
+// Catches the key engraved I taken for no letter on a Turkish keyboard,
+// where it types a dotless ı: it answers as I, in play and in the dialog.
+TEST_P(TurkishLayout, EngravedIAnswersAsI)
+{
+    w->game.cKey1 = 'I';
+    w->rebuildInstructionLine();
+    EXPECT_EQ(press(GetParam().keyI), QString::fromUtf8("ı")) << "the layout is not the one asked for";
+    EXPECT_EQ(answers(w, 1), 1);
+    bool refused = true;
+    EXPECT_EQ(typedIntoKeysDialog(GetParam().keyI, &refused), QStringLiteral("I"));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(w->game.cKey1, 'I');
+}
+
+// Catches a Turkish letter outside A-Z taken for a Latin one (İ, which types
+// i, for I) or refused with a message that does not name it.
+TEST_P(TurkishLayout, DottedIAndTurkishLettersAreRefused)
+{
+    w->game.cKey1 = 'I';
+    w->rebuildInstructionLine();
+    EXPECT_EQ(press(GetParam().keyDottedI), QStringLiteral("i"));
+    EXPECT_EQ(answers(w, 1), 0) << "the key engraved İ answered as I";
+    const struct {
+        unsigned key;
+        const char* shown;
+    } letters[] = {{GetParam().keyDottedI, "İ"}, {GetParam().keyCedilla, "Ç"}, {GetParam().keySCedilla, "Ş"}};
+    for (const auto& letter : letters) {
+        bool refused = false;
+        EXPECT_EQ(typedIntoKeysDialog(letter.key, &refused).toUpper().toStdString(), letter.shown);
+        EXPECT_TRUE(refused) << letter.shown;
+    }
+    EXPECT_EQ(w->game.cKey1, 'I');
+    EXPECT_TRUE(texts::keys::NotLetterOrDigit.tr().contains(QString::fromUtf8("Ç, Ğ, İ, Ö, Ş, Ü")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turkish, TurkishLayout, testing::ValuesIn(TurkishLayouts), CaseName());

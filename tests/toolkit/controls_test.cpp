@@ -8,10 +8,14 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -113,6 +117,35 @@ TEST(Button, EnterInAnEditPressesNoButton)
 
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(clicks, 0);
+}
+
+// Catches a caption wider than its button drawn over the border, or a
+// button left in the smaller size once its caption fits again, or taken
+// off the application's font.
+TEST(Button, CaptionWiderThanTheButtonIsSetSmaller)
+{
+    tk::Form form(QStringLiteral("form"));
+    auto* button = new tk::Button(form.client(), QStringLiteral("button"));
+    button->setBounds(10, 50, 94, 31);
+    form.showForm();
+    const int designed = QFontInfo(button->font()).pixelSize();
+    const auto room = [button] {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    };
+    const auto needed = [button] { return QFontMetrics(button->font()).horizontalAdvance(button->text()); };
+
+    button->setCaption(QStringLiteral("Cancel"));
+    EXPECT_EQ(QFontInfo(button->font()).pixelSize(), designed);
+    const QString wide = QStringLiteral("Wwwwwwwwwwww");
+    button->setCaption(wide);
+    EXPECT_LT(QFontInfo(button->font()).pixelSize(), designed);
+    EXPECT_LE(needed(), room()) << QFontInfo(button->font()).pixelSize() << " px";
+    button->setCaption(QStringLiteral("OK"));
+    EXPECT_EQ(QFontInfo(button->font()).pixelSize(), designed);
+    EXPECT_FALSE(button->testAttribute(Qt::WA_SetFont)) << "no longer follows the application's font";
 }
 
 // Catches onChange missing typed or programmatic changes, or running for

@@ -1,6 +1,7 @@
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/edit.h"
 #include "toolkit/controls/form.h"
+#include "toolkit/desktop/latinkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -196,3 +198,33 @@ TEST_F(KeyPreview, ForwardedKeyIsPreviewedOnce)
     EXPECT_EQ(seenChars(), (std::vector<char32_t>{U'a', U'b'}));
     EXPECT_EQ(control->inner->text(), "ab");
 }
+
+// ---- Keys as engraved ------------------------------------------------------
+
+struct EngravedCase {
+    std::string name;
+    char32_t typed;   // what the key types
+    char32_t shifted; // what it types with Shift, in the same layout
+    char32_t key;     // what it stands for
+};
+
+class EngravedKey : public testing::TestWithParam<EngravedCase> {};
+
+// Catches a Turkish I key refused and a Turkish İ key taken for I, or a
+// change to any other key: Latin letters and digits as typed, others left
+// as they are.
+TEST_P(EngravedKey, CountsByTheSymbolOnTheKey)
+{
+    EXPECT_EQ(uint32_t(tk::engravedKey(GetParam().typed, GetParam().shifted)), uint32_t(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EngravedKey,
+    testing::Values(EngravedCase{"LatinLetter", U'y', U'Y', U'y'}, EngravedCase{"LatinCapital", U'Y', U'Y', U'Y'},
+                    EngravedCase{"Digit", U'4', U'$', U'4'}, EngravedCase{"DigitUnderShift", U'&', U'1', U'&'},
+                    EngravedCase{"TurkishDotlessI", U'ı', U'I', U'I'}, EngravedCase{"TurkishCapitalI", U'I', U'I', U'I'},
+                    EngravedCase{"TurkishDottedI", U'i', U'İ', U'İ'}, EngravedCase{"TurkishCapitalDottedI", U'İ', U'İ', U'İ'},
+                    EngravedCase{"TurkishCedilla", U'ç', U'Ç', U'ç'}, EngravedCase{"GermanSharpS", U'ß', U'?', U'ß'},
+                    EngravedCase{"Cyrillic", U'н', U'Н', U'н'}, EngravedCase{"Punctuation", U';', U':', U';'},
+                    EngravedCase{"NoShiftedSymbol", U'ж', 0, U'ж'}),
+    CaseName());

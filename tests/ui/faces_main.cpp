@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     int gtestArgc = int(gtestArgs.size());
     testing::InitGoogleTest(&gtestArgc, gtestArgs.data());
     if (GTEST_FLAG_GET(filter) == "*")
-        GTEST_FLAG_SET(filter, "Face.*:Languages/Fitting.*");
+        GTEST_FLAG_SET(filter, "Face.*:Languages/Fitting.*:Languages/Translated.HelpUnderlinesAsWideAsTheirHeadings/*");
     // Read once, when Qt first asks fontconfig for fonts.
     QTemporaryDir dir;
     if (!dir.isValid() || !writeFontConfig(dir, expectedFamily(), faces)) {

@@ -5,6 +5,7 @@
 #include "ui/language.h"
 
 #include <QAbstractButton>
+#include <QRawFont>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,79 @@ TEST_P(Glyphs, EveryShownCharacterHasOne)
             << s.text.toStdString();
     }
     EXPECT_TRUE(sawName) << "the names were not shown";
+}
+
+// The faces a line's characters are drawn from, fallbacks included, for
+// the characters that one of the font's own families has: one that none of
+// them has comes from wherever the system finds it.
+QStringList facesOf(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    if (textLine.isValid())
+        textLine.setLineWidth(1e6);
+    layout.endLayout();
+    QStringList faces;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (ch.isSpace() || ch.isLowSurrogate() || ch.category() == QChar::Other_Format)
+            continue;
+        const char32_t code = ch.isHighSurrogate() && i + 1 < line.size() ? QChar::surrogateToUcs4(ch, line[i + 1]) : ch.unicode();
+        const QStringList own = font.families();
+        const bool ownHasIt = std::any_of(own.begin(), own.end(), [&](const QString& family) {
+            const QRawFont face = QRawFont::fromFont(QFont(family));
+            return face.familyName() == family && face.supportsCharacter(code);
+        });
+        if (!ownHasIt)
+            continue;
+        for (const QGlyphRun& run : layout.glyphRuns(i, 1)) {
+            if (!faces.contains(run.rawFont().familyName()))
+                faces << run.rawFont().familyName();
+        }
+    }
+    return faces;
+}
+
+// One face, or a script's own face beside the face of the same design it
+// leaves Latin letters or digits to (Noto Sans Hebrew and Noto Sans).
+bool oneDesign(QStringList faces)
+{
+    std::sort(faces.begin(), faces.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    return std::all_of(faces.begin(), faces.end(), [&](const QString& face) {
+        return face == faces.first() || face.startsWith(faces.first() + QLatin1Char(' '));
+    });
+}
+
+// Catches a line of the score table or the help that takes its Latin
+// letters and digits from one face and its script from another, so that
+// they look a size apart or, in a fixed-pitch face without the script, its
+// letters stand one to a cell.
+TEST_P(Glyphs, ScoreTableAndHelpDrawEachLineInOneFace)
+{
+    // Names in another script than the language's take that script's face.
+    const int firstRow = GetParam().name1.isEmpty() ? 0 : 1;
+    std::vector<Shown> lines;
+    const QTableWidget* table = w->sgScoring;
+    for (int row = firstRow; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            if (item && !item->text().trimmed().isEmpty()) {
+                const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+                lines.push_back({"cell " + std::to_string(column) + "," + std::to_string(row), item->text(), font});
+            }
+        }
+    }
+    for (const QString& line : fHelp->Memo1->lines()) {
+        if (!line.trimmed().isEmpty())
+            lines.push_back({"help", line, fHelp->Memo1->font()});
+    }
+    ASSERT_GT(lines.size(), 40u);
+    for (const Shown& s : lines) {
+        const QStringList faces = facesOf(s.text, s.font);
+        EXPECT_TRUE(oneDesign(faces)) << s.where << " in " << faces.join(QLatin1String(", ")).toStdString() << ": "
+                                      << s.text.left(40).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Glyphs, testing::ValuesIn(cases()), CaseName());

@@ -2,6 +2,7 @@
 
 #include "support/textink.h"
 
+#include "toolkit/desktop/textfit.h"
 #include "ui/helptext.h"
 #include "ui/language.h"
 #include "ui/texts.h"
@@ -9,11 +10,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -494,7 +499,11 @@ protected:
                            w->sgScoring->cell(c.col, c.row), Fit::Cell, w->sgScoring);
             s.name = c.name;
             const int margin = w->sgScoring->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->sgScoring) + 1;
-            const int needed = QFontMetrics(w->sgScoring->font()).horizontalAdvance(s.text);
+            // In the font the cell is drawn in: a heading wider than its
+            // cell is set smaller.
+            const QTableWidgetItem* cellItem = w->sgScoring->item(c.row, c.col);
+            const QFont font = cellItem && cellItem->data(Qt::FontRole).isValid() ? cellItem->font() : w->sgScoring->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(s.text);
             const int room = w->sgScoring->columnWidth(c.col) - 2 * margin;
             s.fits = needed <= room;
             s.measured = within(needed, room);
@@ -724,6 +733,111 @@ TEST_P(Translated, MessageBoxButtonIsInTheLanguage)
     EXPECT_EQ(button.toStdString(), texts::keys::Ok.tr().toStdString());
 }
 
+// Catches the name fields' context menu left in English where Qt has no
+// catalogue of its own for the language (Hindi, Greek, European Portuguese).
+TEST_P(Translated, NameFieldMenuIsInTheLanguage)
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("Ann"));
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    const QStringList english{QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("Cu&t"),
+                              QStringLiteral("&Copy"), QStringLiteral("&Paste"), QStringLiteral("Delete"),
+                              QStringLiteral("Select All")};
+    ASSERT_EQ(captions.size(), english.size()) << captions.join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (GetParam().isEmpty())
+            EXPECT_EQ(captions[i].toStdString(), english[i].toStdString());
+        else
+            EXPECT_NE(captions[i].toStdString(), english[i].toStdString());
+    }
+}
+
+// Catches a message box whose OK button is narrower than its caption, which
+// then runs over the button's border.
+TEST_P(Translated, MessageBoxButtonHoldsItsCaption)
+{
+    QMessageBox box(QMessageBox::Warning, T::InvalidSettings.tr(), T::DividerReset.tr(), QMessageBox::Ok);
+    box.show();
+    QCoreApplication::sendPostedEvents();
+    auto* button = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
+    ASSERT_NE(button, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed = tk::textWidth(button->font(), button->text().remove(QLatin1Char('&')));
+    EXPECT_LE(needed, room) << button->text().toStdString() << " in a button " << button->width() << " px wide";
+}
+
+// Catches the title's underline drawn through the ink of a script that
+// reaches down to it (Arabic descenders, the Devanagari nukta): it must run
+// below the lowest ink. A Latin title keeps the font's own underline.
+TEST_P(Translated, TitleUnderlineRunsBelowTheInk)
+{
+    tk::StaticText* title = w->stTitle;
+    for (const GameTypeRow& type : GameTypes) {
+        (w->*type.item)->click();
+        const QString text = title->caption();
+        const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common
+                || c.script() == QChar::Script_Inherited;
+        });
+        if (latin) {
+            EXPECT_TRUE(title->font().underline()) << text.toStdString();
+            continue;
+        }
+        QFont plain = title->font();
+        plain.setUnderline(false);
+        const Qt::Alignment alignment = QStyle::visualAlignment(title->layoutDirection(), title->alignment());
+        const Ink letters = drawnInk(plain, text, alignment, title->contentsRect(), title->size(), false);
+        ASSERT_FALSE(letters.box.isEmpty());
+        const QImage drawn = title->grab().toImage();
+        const QRgb background = drawn.pixel(0, 0);
+        // The lowest row inked nearly across: the underline (Devanagari
+        // letters hang from a line of their own higher up).
+        int underline = -1;
+        for (int y = drawn.height() - 1; y >= 0 && underline < 0; --y) {
+            int inked = 0;
+            for (int x = letters.box.left(); x <= letters.box.right(); ++x)
+                inked += drawn.pixel(x, y) != background;
+            if (inked * 10 >= letters.box.width() * 8)
+                underline = y;
+        }
+        ASSERT_GE(underline, 0) << "no underline under " << text.toStdString();
+        EXPECT_GT(underline, letters.box.bottom()) << text.toStdString();
+        EXPECT_LT(underline, title->height()) << text.toStdString();
+    }
+}
+
+// Catches a help underline running past its heading or stopping short of it
+// in the face the help is shown in, whichever faces are installed (without
+// Inconsolata, Russian underlines ran up to four signs past).
+TEST_P(Translated, HelpUnderlinesAsWideAsTheirHeadings)
+{
+    fHelp->showForm();
+    const QStringList lines = fHelp->Memo1->lines();
+    const QStringList sources = helpTextSources();
+    ASSERT_EQ(lines.size(), sources.size());
+    const QFontMetrics fm(fHelp->Memo1->font());
+    int underlines = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!isUnderline(sources[i]))
+            continue;
+        ++underlines;
+        const QChar mark = sources[i][0];
+        EXPECT_EQ(lines[i], QString(lines[i].size(), mark)) << "help line " << i + 1;
+        EXPECT_NEAR(fm.horizontalAdvance(lines[i]), fm.horizontalAdvance(lines[i - 1]), (fm.horizontalAdvance(mark) + 1) / 2)
+            << "help line " << i + 1 << " underlines \"" << lines[i - 1].toStdString() << "\" in "
+            << QFontInfo(fHelp->Memo1->font()).family().toStdString();
+    }
+    EXPECT_EQ(underlines, 17);
+}
+
 // Catches a translation that breaks what the English text promises: the four
 // placeholders of the instruction line, the About box's empty line, the help
 // text's headings with their underlines.
@@ -769,6 +883,61 @@ INSTANTIATE_TEST_SUITE_P(Languages, Translated, testing::ValuesIn(englishAndAvai
                          [](const testing::TestParamInfo<QString>& row) {
                              return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
                          });
+
+// ---- Names in other scripts -------------------------------------------------
+
+struct NameCase {
+    std::string name;
+    QString lang;
+    QString typed; // a name in the language's script
+};
+
+// The rows of ink of what a field shows, inside its frame.
+std::pair<int, int> inkRows(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const QRect inside = QRect(QPoint(0, 0), image.size()).adjusted(3, 3, -3, -3);
+    const QRgb background = image.pixel(inside.topLeft());
+    int top = image.height();
+    int bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+class NameInField : public LanguageWindows, public testing::WithParamInterface<NameCase> {
+protected:
+    void SetUp() override { SetUpIn(GetParam().lang); }
+};
+
+// Catches a name in a Chinese, Japanese or Korean face set higher in its
+// field than a Latin one, because the line is laid out for the taller face:
+// the middles of their ink lie within a pixel of each other.
+TEST_P(NameInField, SitsAtTheHeightOfALatinName)
+{
+    tk::Edit* field = w->edPlayer1;
+    field->setText(QStringLiteral("Ann"));
+    const auto [latinTop, latinBottom] = inkRows(field);
+    field->setText(GetParam().typed);
+    const auto [top, bottom] = inkRows(field);
+    ASSERT_LT(latinTop, latinBottom);
+    ASSERT_LT(top, bottom);
+    EXPECT_NEAR(top + bottom, latinTop + latinBottom, 2)
+        << "Latin ink " << latinTop << ".." << latinBottom << ", " << GetParam().typed.toStdString() << " " << top << ".."
+        << bottom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, NameInField,
+                         testing::Values(NameCase{"ja", QStringLiteral("ja"), QString::fromUtf8("さくら")},
+                                         NameCase{"zh_CN", QStringLiteral("zh_CN"), QString::fromUtf8("王芳")},
+                                         NameCase{"ko", QStringLiteral("ko"), QString::fromUtf8("민준")}),
+                         CaseName());
 
 // ---- The English texts -------------------------------------------------------------
 

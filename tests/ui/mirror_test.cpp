@@ -1,6 +1,7 @@
 // Windows under a right-to-left layout direction: Qt's -reverse, a catalogue
 // that says so, and each language the program speaks.
 #include "catalogue_direction.h"
+#include "engine/rules.h"
 #include "support/casename.h"
 #include "support/createwindows.h"
 #include "toolkit/controls/messagebox.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -261,6 +264,89 @@ TEST_P(Mirrored, PlayerOneColumnOnTheReadingSide)
     }
 }
 
+// The glyphs of a picture's text from left to right: runs of columns that
+// hold anything but its most common colour, each with its inked rows.
+struct InkRun {
+    int left, right, top, bottom;
+};
+
+std::vector<InkRun> inkRuns(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    std::vector<InkRun> runs;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (bottom < 0) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun)
+            runs.push_back({x, x, top, bottom});
+        InkRun& run = runs.back();
+        run.right = x;
+        run.top = std::min(run.top, top);
+        run.bottom = std::max(run.bottom, bottom);
+        inRun = true;
+    }
+    return runs;
+}
+
+// Catches a negative score laid out in the direction of the window's text,
+// which in a right-to-left language puts its minus after the digits ("6-"):
+// the minus, a short flat mark, must be the leftmost glyph in every direction.
+TEST_P(Mirrored, ScoresKeepTheirSignOnTheLeft)
+{
+    tk::StringGrid* grid = fQuorbix2->sgScoring;
+    for (int32_t score : {-6, -9}) {
+        grid->setCell(1, 3, QString::fromStdString(quorbix::FormatScore(score)));
+        const QRect cell = grid->visualRect(grid->model()->index(3, 1)).adjusted(2, 2, -2, -2);
+        // The whole table painted, as it shows, and the cell cut from it.
+        const std::vector<InkRun> runs = inkRuns(grid->viewport()->grab().toImage().copy(cell));
+        const size_t glyphs = std::to_string(score).size();
+        ASSERT_EQ(runs.size(), glyphs) << score;
+        const int minusHeight = runs.front().bottom - runs.front().top + 1;
+        const int digitHeight = runs.back().bottom - runs.back().top + 1;
+        EXPECT_LE(minusHeight * 3, digitHeight) << score << ": the leftmost glyph is no minus";
+        EXPECT_GT(runs.front().top, runs.back().top) << score;
+        EXPECT_LT(runs.front().bottom, runs.back().bottom) << score;
+    }
+}
+
+// Catches the blanks that line the divider menu's numbers up by their units
+// going to the numbers' right in a right-to-left menu, which sets them flush
+// left ("2" under the "1" of "10"): the last digits end together, as they do
+// left to right.
+TEST_P(Mirrored, MenuNumbersLineUpByTheirUnits)
+{
+    QMenu* menu = fQuorbix2->mSettingsExclusions->subMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(fQuorbix2->mapToGlobal(QPoint(100, 100)));
+    const QImage shown = menu->grab().toImage();
+    std::vector<int> ends;
+    for (QAction* action : menu->actions()) {
+        const std::vector<InkRun> runs = inkRuns(shown.copy(menu->actionGeometry(action).adjusted(2, 2, -2, -2)));
+        ASSERT_FALSE(runs.empty()) << action->text().toStdString();
+        ends.push_back(runs.back().right);
+    }
+    menu->hide();
+    ASSERT_EQ(ends.size(), 7u);
+    for (size_t i = 1; i < ends.size(); ++i)
+        EXPECT_NEAR(ends[i], ends[0], 1) << "item " << i;
+}
+
 // Catches a disc that moves by left-to-right positions in a mirrored box, so
 // that it leaves the box or goes its own way beside its number.
 TEST_P(Mirrored, DiscStaysInsideItsMirroredBox)
@@ -316,7 +402,11 @@ TEST_P(MirroredText, StartsOnTheReadingSide)
                     continue;
                 for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
                     const QTextLine line = layout->lineAt(i);
-                    EXPECT_NEAR(line.naturalTextRect().right(), line.x() + line.width(), 1.0)
+                    // By the advances: a glyph's ink may reach past its
+                    // advance (Arabic final letters do), which Qt counts
+                    // into the natural width but does not align by.
+                    const qreal advance = std::min(line.horizontalAdvance(), line.naturalTextWidth());
+                    EXPECT_NEAR(line.naturalTextRect().left() + advance, line.x() + line.width(), 1.0)
                         << key(form, memo) << " line \"" << block.text().left(30).toStdString() << "\"";
                 }
             }

@@ -16,14 +16,6 @@ namespace tk {
 
 namespace {
 
-// A line drawn under a heading: one sign, '=' or '-', over and over.
-bool isUnderline(const QString& line)
-{
-    if (line.size() < 2 || (line[0] != QLatin1Char('=') && line[0] != QLatin1Char('-')))
-        return false;
-    return std::all_of(line.begin(), line.end(), [&](QChar c) { return c == line[0]; });
-}
-
 // A memo whose headings are underlined with a line of signs, read as a
 // reader's user needs it: a reader says such a line as "16 dash
 // characters", so while one runs the line reads as blanks of the same
@@ -181,7 +173,7 @@ private:
         QStringList lines;
         for (QTextBlock b = memo()->document()->begin(); b.isValid(); b = b.next()) {
             const QString line = b.text();
-            lines.append(isUnderline(line) && assistiveTechnologyActive() ? QString(line.size(), QLatin1Char(' '))
+            lines.append(Memo::isUnderline(line) && assistiveTechnologyActive() ? QString(line.size(), QLatin1Char(' '))
                                                                           : line);
         }
         return lines.join(QLatin1Char('\n'));

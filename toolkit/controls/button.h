@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
 #include <QString>
 
@@ -8,7 +9,8 @@
 namespace tk {
 
 // A push button that is never a default button: Enter presses only the
-// button that has the focus, Space too.
+// button that has the focus, Space too. A caption wider than the button is
+// set a size or two smaller, as large as fits, never over the border.
 class Button : public QPushButton {
     Q_OBJECT
 
@@ -29,6 +31,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitCaption();
+
+    bool fitting_ = false;
+    bool shrunk_ = false;
+    QFont natural_;        // the font given from outside, or inherited
+    bool inherited_ = true;
 };
 
 } // namespace tk

@@ -4,7 +4,11 @@
 #include "toolkit/desktop/latinkeys.h"
 #include "toolkit/desktop/mirror.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -44,6 +48,7 @@ Edit::Edit(QWidget* parent, const QString& name)
         }
         // QLineEdit also reports a paste of nothing and a selection typed
         // over with the same text; neither is a change.
+        keepBaseline();
         if (text == reported)
             return;
         reported = text;
@@ -87,6 +92,33 @@ void Edit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void Edit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        keepBaseline();
+}
+
+void Edit::keepBaseline()
+{
+    // QLineEdit centres the height of the text's line, which a fallback face
+    // with a taller ascent and descent makes higher than the font's own, and
+    // then draws the text on the font's own ascent below that: the text
+    // rises by half the difference. As much room more at the bottom centres
+    // the font's own height again.
+    QTextLayout layout(displayText(), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int lineHeight = line.isValid() ? qRound(line.height()) : 0;
+    const int extra = std::max(0, lineHeight - fontMetrics().height());
+    QMargins margins = textMargins();
+    if (margins.bottom() != -extra) {
+        margins.setBottom(-extra);
+        setTextMargins(margins);
+    }
 }
 
 } // namespace tk

@@ -7,7 +7,9 @@
 
 namespace tk {
 
-// Single-line text field.
+// Single-line text field. Its text stands on the baseline of its own font
+// in every script: a name in a taller fallback face (Chinese, Japanese,
+// Korean) sits where a Latin one does, not higher by half the difference.
 class Edit : public QLineEdit {
     Q_OBJECT
 
@@ -31,8 +33,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void keepBaseline();
+
     bool latinKeys_ = false;
 };
 

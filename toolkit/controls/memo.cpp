@@ -7,11 +7,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -127,6 +130,7 @@ void Memo::setLines(const QStringList& lines)
     }
     hasLines_ = !lines.isEmpty();
     adding_ = false;
+    measureUnderlines();
     fitText();
 }
 
@@ -174,9 +178,46 @@ void Memo::fitText()
 bool Memo::event(QEvent* event)
 {
     const bool result = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::FontChange)
+        measureUnderlines();
     if (changesTextFit(*event))
         fitText();
     return result;
+}
+
+bool Memo::isUnderline(const QString& line)
+{
+    if (line.size() < 2 || (line[0] != QLatin1Char('=') && line[0] != QLatin1Char('-')))
+        return false;
+    return std::all_of(line.begin(), line.end(), [&](QChar c) { return c == line[0]; });
+}
+
+void Memo::measureUnderlines()
+{
+    // Measured once shown, in the face it is painted in: the text is set
+    // before the font, and measuring would load the face long before then.
+    if (!underlinedHeadings_ || !isVisible())
+        return;
+    const QFontMetricsF metrics(font());
+    QTextDocument* doc = document();
+    const bool undoRedo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    const bool modified = doc->isModified();
+    QTextBlock heading;
+    for (QTextBlock block = doc->begin(); block.isValid(); heading = block, block = block.next()) {
+        const QString line = block.text();
+        if (!heading.isValid() || heading.text().trimmed().isEmpty() || !isUnderline(line))
+            continue;
+        const qreal mark = metrics.horizontalAdvance(line[0]);
+        const int count = std::max(2, qRound(metrics.horizontalAdvance(heading.text()) / mark));
+        if (count == line.size())
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(count, line[0]));
+    }
+    doc->setUndoRedoEnabled(undoRedo);
+    doc->setModified(modified);
 }
 
 void Memo::resizeEvent(QResizeEvent* event)
@@ -188,6 +229,7 @@ void Memo::resizeEvent(QResizeEvent* event)
 void Memo::showEvent(QShowEvent* event)
 {
     QPlainTextEdit::showEvent(event);
+    measureUnderlines();
     fitText();
 }
 

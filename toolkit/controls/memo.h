@@ -22,8 +22,12 @@ public:
     // The text underlines its headings with a line of '=' or '-' signs,
     // which a screen reader is not to read out sign by sign. Before the
     // memo is first shown.
+    // Each underline is as wide as its heading in the face the memo is
+    // shown in, whatever the text's count of signs was made for.
     void setUnderlinedHeadings();
     bool hasUnderlinedHeadings() const { return underlinedHeadings_; }
+    // A line drawn under a heading: one sign, '=' or '-', over and over.
+    static bool isUnderline(const QString& line);
     void setFontHeight(int pixels, bool bold = false);
     void setTabStop(bool tabStop);
     // The text keeps the palette's colour only where it is readable on this one.
@@ -52,6 +56,7 @@ protected:
 
 private:
     int textHeight() const;
+    void measureUnderlines();
 
     // Tells "no lines" from "one empty line", which the document cannot.
     bool hasLines_ = false;

@@ -1,8 +1,10 @@
 #include "toolkit/controls/menuitem.h"
 
 #include "toolkit/desktop/accessibility.h"
+#include "toolkit/desktop/bidi.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace tk {
@@ -15,7 +17,9 @@ QString menuText(const QString& caption)
 {
     QString text = caption;
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return text;
+    // Numbers padded to line up by their units do so in a right-to-left
+    // menu too, where the blanks would otherwise go to the right of them.
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? leftToRightNumber(text) : text;
 }
 
 } // namespace
@@ -29,6 +33,7 @@ MenuItem::MenuItem(QObject* owner, QWidget* menuParent, const QString& name, con
     action_->setObjectName(name);
     setCaption(caption);
     connect(action_, &QAction::triggered, this, &MenuItem::triggered);
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this] { setCaption(caption_); });
 }
 
 MenuItem::~MenuItem()

@@ -1,8 +1,12 @@
 #include "toolkit/controls/messagebox.h"
 
 #include "toolkit/controls/application.h"
+#include "toolkit/desktop/textfit.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tk {
 
@@ -47,6 +51,19 @@ void messageBox(QWidget* parent, const QString& caption, const QString& text, Me
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The button is as wide as its caption needs, whatever the style thinks
+    // enough: a caption must never run over its border.
+    box.ensurePolished();
+    box.adjustSize();
+    for (QAbstractButton* button : box.buttons()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int needed = textWidth(button->font(), QString(button->text()).remove(QLatin1Char('&')));
+        if (needed > room)
+            button->setMinimumWidth(button->width() + needed - room);
+    }
     box.exec();
 }
 

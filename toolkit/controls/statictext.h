@@ -28,6 +28,9 @@ public:
     // readable on it, black or white where not.
     void setBackdrop(const QColor& background);
     using QLabel::setFont;
+    // An underline is the font's own, except under a text of another script
+    // than Latin whose ink reaches down to it (Arabic descenders, the
+    // Devanagari nukta): there it is drawn below the lowest ink instead.
     void setFont(int pixels, bool bold, bool underline);
 
     // Places the text again for its caption in its font of now.
@@ -36,10 +39,16 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void chooseUnderline();
+
     TextBox box_;
     int fontPixels_ = 0;
+    bool underline_ = false;    // asked for
+    bool belowInk_ = false;     // drawn here, below the ink, instead of by the font
+    bool settingFont_ = false;
 };
 
 } // namespace tk

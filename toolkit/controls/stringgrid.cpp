@@ -1,11 +1,14 @@
 #include "toolkit/controls/stringgrid.h"
 
+#include "toolkit/desktop/bidi.h"
 #include "toolkit/desktop/mirror.h"
+#include "toolkit/desktop/textfit.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace tk {
@@ -25,6 +28,19 @@ public:
         QStyleOptionViewItem plain = option;
         plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
         QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A score reads "-6" in a right-to-left table too, where it stood.
+        // Laid out left to right rather than isolated: the item view's
+        // eliding drops the isolate's marks when it paints a whole row.
+        if (option->direction == Qt::RightToLeft && leftToRightNumber(option->text) != option->text) {
+            option->displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, option->displayAlignment);
+            option->direction = Qt::LeftToRight;
+        }
     }
 };
 
@@ -87,6 +103,7 @@ void StringGrid::setCell(int column, int row, const QString& text)
         setItem(row, column, cellItem);
     }
     cellItem->setText(text);
+    fitCell(cellItem);
     nameForReader(cellItem);
     // The header views stay hidden; they only tell a screen reader which
     // row and column heading a cell belongs to.
@@ -121,6 +138,33 @@ void StringGrid::nameForReader(QTableWidgetItem* cellItem) const
 void StringGrid::setColWidth(int column, int pixels)
 {
     setColumnWidth(column, pixels);
+    fitCells();
+}
+
+void StringGrid::fitCell(QTableWidgetItem* cellItem)
+{
+    // The room Qt's item view leaves a cell's text, inside its focus margins.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = columnWidth(cellItem->column()) - 2 * margin;
+    const QString text = cellItem->text();
+    QFont f = font();
+    const int pixels = f.pixelSize();
+    // Smaller than this, a heading would no longer read as one of the table.
+    const int smallest = pixels * 3 / 4;
+    int size = pixels;
+    while (pixels > 0 && size > smallest && textWidth(f, text) > room)
+        f.setPixelSize(--size);
+    cellItem->setData(Qt::FontRole, size == pixels ? QVariant() : QVariant(f));
+}
+
+void StringGrid::fitCells()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* cellItem = item(row, column))
+                fitCell(cellItem);
+        }
+    }
 }
 
 void StringGrid::setRowHeight(int pixels)
@@ -135,6 +179,8 @@ void StringGrid::changeEvent(QEvent* event)
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && !adjustingPalette_)
         keepEnabledLook();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitCells();
 }
 
 void StringGrid::keepEnabledLook()

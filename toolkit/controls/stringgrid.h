@@ -9,7 +9,9 @@ namespace tk {
 // A table of text cells for display only. Row 0 and column 0 are fixed
 // header cells on the button colour; the rest sit on the text background.
 // Cells are addressed column first. Assistive technology reads the fixed
-// cells also as the row and column headings of the others.
+// cells also as the row and column headings of the others. A text wider
+// than its cell is set a size or two smaller, as large as fits; the cells
+// have no room to grow into.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ protected:
 private:
     void keepEnabledLook();
     void nameForReader(QTableWidgetItem* cellItem) const;
+    void fitCell(QTableWidgetItem* cellItem);
+    void fitCells();
     bool adjustingPalette_ = false;
     bool plainNames_ = false;
 };

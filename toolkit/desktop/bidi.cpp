@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QRegularExpression>
 
 namespace tk {
 
@@ -27,6 +28,15 @@ QString isolated(const QString& part)
     // The closing mark also ends any embedding or override the part left
     // open, which would otherwise run on into the rest of the sentence.
     return QChar(0x2068) + part + QChar(0x2069);
+}
+
+QString leftToRightNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+\\x{2212}]?\\d+\\s*$"));
+    if (!number.match(text).hasMatch())
+        return text;
+    // A left-to-right isolate: its blanks stay on the side they were typed on.
+    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 } // namespace tk

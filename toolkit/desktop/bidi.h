@@ -14,6 +14,13 @@ bool hasRightToLeft(const QString& text);
 // English one, does not carry the punctuation and keys beside it along.
 QString isolated(const QString& part);
 
+// A text that is one number, with its sign and the blanks that align it in
+// a column, laid out left to right whatever the direction of the line it
+// stands in: a right-to-left table or menu then shows "-6", not "6-", and
+// numbers padded alike end at the same place. Any other text is returned
+// as it is.
+QString leftToRightNumber(const QString& text);
+
 // The sentence with its placeholders filled in one pass. Where the sentence
 // or a part holds right-to-left text each part is isolated; text written in
 // one direction only is filled in exactly as given.

@@ -28,6 +28,20 @@ QFont fixedPitchFont(const QString& family, int pixels)
         return font;
     };
     const QStringList families = fontFamilies({family});
+    if (family.compare(QLatin1String(ConsoleFace), Qt::CaseInsensitive) == 0) {
+        switch (consoleFaces()) {
+        case ConsoleFaces::StandIns:
+            break;
+        case ConsoleFaces::ScriptFixedPitch:
+            return fixed(QFont(families));
+        case ConsoleFaces::ScriptProportional: {
+            // A script without a fixed-pitch tradition is set in its own face.
+            QFont own(families);
+            own.setPixelSize(pixels);
+            return own;
+        }
+        }
+    }
     const QFont wanted = fixed(QFont(families));
     // A stand-in found installed at start-up is the face Qt will match, and
     // the database knows its pitch; asking the font itself would load the

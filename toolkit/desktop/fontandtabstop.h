@@ -16,7 +16,9 @@ void applyFontHeight(QWidget* widget, int pixels, bool bold);
 
 // The named face, or where neither it nor its substitutes are installed, a
 // fixed-pitch one: text padded to line up in columns needs every character
-// to be equally wide.
+// to be equally wide. Under a text language of another script, that
+// script's console faces (see scriptFaces), proportional where the script
+// has no fixed-pitch faces.
 QFont fixedPitchFont(const QString& family, int pixels);
 
 // A control that is no tab stop can still take the focus by a click, as on

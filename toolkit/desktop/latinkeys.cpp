@@ -20,6 +20,10 @@ bool isLatinLetterOrDigit(char32_t ch)
     return (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9');
 }
 
+// Xkb's real modifiers, numbered as the X server numbers them.
+constexpr uint32_t ShiftModifier = 1u << 0;
+constexpr uint32_t LockModifier = 1u << 1;
+
 struct Unref {
     void operator()(xkb_context* c) const { xkb_context_unref(c); }
     void operator()(xkb_keymap* k) const { xkb_keymap_unref(k); }
@@ -70,6 +74,24 @@ public:
         return layouts;
     }
 
+    // What the key stands for in the layout it was typed on, where that is a
+    // Latin one and the keymap explains what it typed: 0 where it is not.
+    char32_t engraved(uint32_t key, uint32_t modifiers, uint32_t typedSymbol)
+    {
+        if (!context_ || typedSymbol == 0)
+            return 0;
+        if (!desktop_ || (x11_ && isStale(key, modifiers, typedSymbol)))
+            desktop_ = desktopKeymap();
+        xkb_keymap* keymap = desktop_.get();
+        const xkb_layout_index_t layouts = keymap ? xkb_keymap_num_layouts_for_key(keymap, key) : 0;
+        if (layouts == 0)
+            return 0;
+        const xkb_layout_index_t layout = groupOf(modifiers) % layouts;
+        if (!isLatinLayout(keymap, layout) || symbolOf(keymap, key, layout, modifiers) != typedSymbol)
+            return 0;
+        return keyIn(keymap, key, layout, modifiers);
+    }
+
     char32_t latin(uint32_t key, uint32_t modifiers, uint32_t typedSymbol)
     {
         if (!context_)
@@ -91,11 +113,20 @@ public:
         }
         if (!keymap)
             return 0;
-        const char32_t ch = xkb_keysym_to_utf32(symbolOf(keymap, key, layout, modifiers));
+        const char32_t ch = keyIn(keymap, key, layout, modifiers);
         return isLatinLetterOrDigit(ch) ? ch : 0;
     }
 
 private:
+    // The key as engraved in a Latin layout: what it types with the
+    // modifiers held, read beside what it types with Shift alone.
+    static char32_t keyIn(xkb_keymap* keymap, xkb_keycode_t key, xkb_layout_index_t layout, uint32_t modifiers)
+    {
+        const char32_t typed = xkb_keysym_to_utf32(symbolOf(keymap, key, layout, modifiers));
+        const uint32_t shift = (modifiers | ShiftModifier) & ~LockModifier;
+        return engravedKey(typed, xkb_keysym_to_utf32(symbolOf(keymap, key, layout, shift)));
+    }
+
     Layouts()
         : context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS))
     {
@@ -147,10 +178,15 @@ private:
 char32_t latinKey(const QKeyEvent& event, char32_t typed)
 {
     // Synthetic events (tests, input methods) carry no key to look up.
-    if (isLatinLetterOrDigit(typed) || event.nativeScanCode() == 0)
+    if (event.nativeScanCode() == 0)
         return typed;
-    const char32_t latin =
-        Layouts::instance().latin(event.nativeScanCode(), event.nativeModifiers(), event.nativeVirtualKey());
+    Layouts& layouts = Layouts::instance();
+    if (const char32_t engraved =
+            layouts.engraved(event.nativeScanCode(), event.nativeModifiers(), event.nativeVirtualKey()))
+        return engraved;
+    if (isLatinLetterOrDigit(typed))
+        return typed;
+    const char32_t latin = layouts.latin(event.nativeScanCode(), event.nativeModifiers(), event.nativeVirtualKey());
     return latin ? latin : typed;
 }
 
