@@ -36,13 +36,13 @@ TfHelp::TfHelp()
     btClose->setFocus();
     btClose->onClick = [this] { btCloseClick(); };
 
-    // A screen reader's user reads the text line by line from the keyboard
-    // and leaves with Escape, as from a dialog.
+    // The focus stays on Close, yet the keyboard scrolls the text, and
+    // Escape leaves as from a dialog. A screen reader's user also reads the
+    // text line by line, with Tab to reach it.
+    Memo1->scrollByKeysOf(btClose);
+    setCloseOnEscape(true);
     setTabOrder(btClose, Memo1);
-    tk::whileAssistiveTechnology(this, [this](bool active) {
-        tk::reachableByKeyboard(Memo1, active);
-        setCloseOnEscape(active);
-    });
+    tk::whileAssistiveTechnology(this, [this](bool active) { tk::reachableByKeyboard(Memo1, active); });
 }
 
 void TfHelp::btCloseClick()
