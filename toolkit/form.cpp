@@ -129,7 +129,8 @@ void Form::setClientSize(int width, int height)
 
 void Form::setPosition(int left, int top)
 {
-    move(left, top);
+    placed_ = QPoint(left, top);
+    move(placed_);
 }
 
 void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox)
@@ -254,6 +255,10 @@ void Form::showForm()
     // A window that appears comes up on top anyway; only one that is
     // already there needs bringing to the front.
     const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        auto* app = Application::instance();
+        followToScreenOf(this, app ? app->mainForm() : nullptr, placed_);
+    }
     show();
     if (wasVisible)
         raise();

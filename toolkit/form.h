@@ -96,6 +96,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     MainMenu* mainMenu_ = nullptr;
     QSize clientSize_;
+    QPoint placed_;
     BorderStyle border_ = BorderStyle::Sizeable;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;

@@ -13,7 +13,7 @@ namespace tk {
 
 namespace {
 
-int fitted(int start, int length, int areaStart, int areaLength)
+int fittedStart(int start, int length, int areaStart, int areaLength)
 {
     const int overhang = start + length - (areaStart + areaLength);
     if (overhang > 0)
@@ -45,10 +45,14 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
-            // pos() is the frame's corner even while the window is being
-            // shown, before frameGeometry() has caught up with the frame.
-            wanted_ = window_->pos();
-            fit();
+            // A window moved before its frame is known is placed by its
+            // client area, not by its frame: once the frame is there it is
+            // placed again from where it was put, this once.
+            framePending_ = frameOf(window_).isNull();
+            frame_ = frameOf(window_);
+            // Known before the move, whose event may come at once.
+            shownAt_ = fitted(window_->pos());
+            moveTo(shownAt_);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -57,10 +61,19 @@ protected:
         case QEvent::Enter:
             // The window manager has put its frame around the window, maybe
             // without moving the window, and the frame's size is known at
-            // last. The user dragging the window about changes no frame and
-            // is left alone.
-            if (window_->isVisible() && frameOf(window_) != frame_)
-                fit();
+            // last; or it has taken the frame away, or put another one
+            // round it. The user dragging the window about changes no
+            // frame and is left alone.
+            if (!window_->isVisible())
+                break;
+            if (frameOf(window_) != frame_) {
+                frame_ = frameOf(window_);
+                const QPoint from = framePending_ ? shownAt_ : window_->pos();
+                framePending_ = false;
+                moveTo(fitted(from));
+            } else if (event->type() == QEvent::Move && window_->pos() != shownAt_) {
+                framePending_ = false;
+            }
             break;
         default:
             break;
@@ -69,41 +82,67 @@ protected:
     }
 
 private:
-    void fit()
+    // Where the window goes from where it is, or is about to be put.
+    QPoint fitted(const QPoint& from) const
     {
-        frame_ = frameOf(window_);
         // A Wayland compositor places windows itself; a client cannot.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            return;
-        // Where the window was put when it was shown, with as much of the
-        // frame as is known: moving it just enough counts from there.
-        const QRect frame(wanted_, window_->frameSize());
-        QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+            return from;
+        // The window manager's own places: it keeps them inside the screen.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return from;
+        // With as much of the frame as is known: pos() is the frame's corner
+        // even while the window is being shown, before frameGeometry() has
+        // caught up with the frame.
+        const QRect frame(from, window_->frameSize());
+        QScreen* screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = QGuiApplication::screenAt(frame.topLeft());
         if (!screen)
             screen = window_->screen();
         if (!screen)
-            return;
-        const QPoint position = fittedPosition(frame, screen->availableGeometry());
+            return from;
+        return fittedPosition(frame, screen->availableGeometry());
+    }
+
+    void moveTo(const QPoint& position)
+    {
         if (position != window_->pos())
             window_->move(position);
     }
 
     QWidget* window_;
     QMargins frame_;
-    QPoint wanted_;
+    QPoint shownAt_;
+    bool framePending_ = false;
 };
 
 } // namespace
 
 QPoint fittedPosition(const QRect& frame, const QRect& area)
 {
-    return {fitted(frame.left(), frame.width(), area.left(), area.width()),
-            fitted(frame.top(), frame.height(), area.top(), area.height())};
+    return {fittedStart(frame.left(), frame.width(), area.left(), area.width()),
+            fittedStart(frame.top(), frame.height(), area.top(), area.height())};
 }
 
 void keepOnScreen(QWidget* window)
 {
     new ScreenFit(window);
+}
+
+void followToScreenOf(QWidget* window, const QWidget* owner, const QPoint& placed)
+{
+    if (!owner || owner == window || !owner->isVisible())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QScreen* ownerScreen = QGuiApplication::screenAt(owner->frameGeometry().center());
+    if (!ownerScreen)
+        ownerScreen = owner->screen();
+    QScreen* screen = QGuiApplication::screenAt(QRect(window->pos(), window->frameSize()).center());
+    if (!ownerScreen || screen == ownerScreen)
+        return;
+    window->move(ownerScreen->geometry().topLeft() + placed);
 }
 
 } // namespace tk
