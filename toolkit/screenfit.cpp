@@ -43,13 +43,23 @@ protected:
     {
         if (watched != window_)
             return false;
+
         switch (event->type()) {
+        case QEvent::Hide:
+            // Minimised, it is still shown where it was.
+            if (!event->spontaneous())
+                shown_ = false;
+            break;
         case QEvent::Show:
+            // Qt shows a window once more when it is made full screen,
+            // maximised or normal again: that is no showing of the window.
+            if (shown_)
+                break;
+            shown_ = true;
             // A window moved before its frame is known is placed by its
             // client area, not by its frame: once the frame is there it is
             // placed again from where it was put, this once.
             framePending_ = frameOf(window_).isNull();
-            frame_ = frameOf(window_);
             // Known before the move, whose event may come at once.
             shownAt_ = fitted(window_->pos());
             moveTo(shownAt_);
@@ -61,18 +71,14 @@ protected:
         case QEvent::Enter:
             // The window manager has put its frame around the window, maybe
             // without moving the window, and the frame's size is known at
-            // last; or it has taken the frame away, or put another one
-            // round it. The user dragging the window about changes no
-            // frame and is left alone.
-            if (!window_->isVisible())
-                break;
-            if (frameOf(window_) != frame_) {
-                frame_ = frameOf(window_);
-                const QPoint from = framePending_ ? shownAt_ : window_->pos();
+            // last. Whatever comes later is the user's or the window
+            // manager's doing (a move, maximising and restoring, a frame
+            // taken away and given back), which keeps its own windows on
+            // the screen and is left alone: a window moved back to where it
+            // was shown would jump from where the user put it.
+            if (framePending_ && window_->isVisible() && !frameOf(window_).isNull()) {
                 framePending_ = false;
-                moveTo(fitted(from));
-            } else if (event->type() == QEvent::Move && window_->pos() != shownAt_) {
-                framePending_ = false;
+                moveTo(fitted(shownAt_));
             }
             break;
         default:
@@ -112,8 +118,8 @@ private:
     }
 
     QWidget* window_;
-    QMargins frame_;
     QPoint shownAt_;
+    bool shown_ = false;
     bool framePending_ = false;
 };
 

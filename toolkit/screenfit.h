@@ -13,10 +13,10 @@ namespace tk {
 QPoint fittedPosition(const QRect& frame, const QRect& area);
 
 // Keeps a top-level window inside its screen's available area each time it
-// is shown, and whenever the window manager's frame around it changes
-// (becomes known, goes, comes back): moved only when it lies outside the
-// area, from where it is at that moment. A window that fits stays exactly
-// where it was put, by the program, the user or the window manager.
+// is shown, and once more when the window manager's frame around it becomes
+// known: moved only when it lies outside the area, from where it is shown.
+// A window that fits stays exactly where it was put, and what the user or
+// the window manager does with it later is left as they did it.
 void keepOnScreen(QWidget* window);
 
 // Before a window of the program is shown: when it would appear on another
