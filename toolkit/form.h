@@ -97,6 +97,11 @@ private:
     MainMenu* mainMenu_ = nullptr;
     QSize clientSize_;
     QPoint placed_;
+    // The screen's scale when the frame was last laid out.
+    qreal layoutScale_ = 1;
+    // The scale before a change of screen, until the window manager's
+    // resize for the new one has come.
+    qreal formerScale_ = 0;
     BorderStyle border_ = BorderStyle::Sizeable;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -21,12 +22,45 @@ int fittedStart(int start, int length, int areaStart, int areaLength)
     return std::max(start, areaStart);
 }
 
+// The frame as the window system has it at this moment: a widget keeps the
+// frame it saw last, which may be from before the window manager framed it.
 QMargins frameOf(const QWidget* window)
 {
+    if (const QWindow* native = window->windowHandle())
+        return native->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+// Until a window is on the screen, where it is to go is the widget's.
+QPoint framePosition(const QWidget* window)
+{
+    const QWindow* native = window->windowHandle();
+    return native && native->isExposed() ? native->framePosition() : window->pos();
+}
+
+QSize frameSizeOf(const QWidget* window)
+{
+    return window->size().grownBy(frameOf(window));
+}
+
+// Puts the frame's corner at position, with the frame the window system
+// knows: a widget's own move would go by the frame it saw last. A frame not
+// known yet counts as none.
+void moveFrame(QWidget* window, const QPoint& position)
+{
+    // A hidden window has no frame yet: where it is to go is the widget's
+    // business until it is shown, and placed again once framed.
+    if (!window->isVisible()) {
+        window->move(position);
+        return;
+    }
+    const QMargins frame = frameOf(window);
+    const QRect client(position + QPoint(frame.left(), frame.top()), window->size());
+    if (client != window->geometry() || framePosition(window) != position)
+        window->setGeometry(client);
 }
 
 class ScreenFit : public QObject {
@@ -56,13 +90,13 @@ protected:
             if (shown_)
                 break;
             shown_ = true;
-            // A window moved before its frame is known is placed by its
-            // client area, not by its frame: once the frame is there it is
-            // placed again from where it was put, this once.
-            framePending_ = frameOf(window_).isNull();
+            // Until the window is on the screen, its frame may be one that
+            // the window manager has not drawn yet, or none: once the frame
+            // is there it is placed again from where it was put, this once.
+            framePending_ = true;
             // Known before the move, whose event may come at once.
-            shownAt_ = fitted(window_->pos());
-            moveTo(shownAt_);
+            shownAt_ = fitted(framePosition(window_));
+            moveFrame(window_, shownAt_);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -76,9 +110,10 @@ protected:
             // taken away and given back), which keeps its own windows on
             // the screen and is left alone: a window moved back to where it
             // was shown would jump from where the user put it.
-            if (framePending_ && window_->isVisible() && !frameOf(window_).isNull()) {
+            if (framePending_ && window_->isVisible() && window_->windowHandle()
+                && window_->windowHandle()->isExposed() && !frameOf(window_).isNull()) {
                 framePending_ = false;
-                moveTo(fitted(shownAt_));
+                moveFrame(window_, fitted(shownAt_));
             }
             break;
         default:
@@ -100,7 +135,7 @@ private:
         // With as much of the frame as is known: pos() is the frame's corner
         // even while the window is being shown, before frameGeometry() has
         // caught up with the frame.
-        const QRect frame(from, window_->frameSize());
+        const QRect frame(from, frameSizeOf(window_));
         QScreen* screen = QGuiApplication::screenAt(frame.center());
         if (!screen)
             screen = QGuiApplication::screenAt(frame.topLeft());
@@ -109,12 +144,6 @@ private:
         if (!screen)
             return from;
         return fittedPosition(frame, screen->availableGeometry());
-    }
-
-    void moveTo(const QPoint& position)
-    {
-        if (position != window_->pos())
-            window_->move(position);
     }
 
     QWidget* window_;
@@ -142,13 +171,13 @@ void followToScreenOf(QWidget* window, const QWidget* owner, const QPoint& place
         return;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QScreen* ownerScreen = QGuiApplication::screenAt(owner->frameGeometry().center());
+    QScreen* ownerScreen = QGuiApplication::screenAt(QRect(framePosition(owner), frameSizeOf(owner)).center());
     if (!ownerScreen)
         ownerScreen = owner->screen();
-    QScreen* screen = QGuiApplication::screenAt(QRect(window->pos(), window->frameSize()).center());
+    QScreen* screen = QGuiApplication::screenAt(QRect(framePosition(window), frameSizeOf(window)).center());
     if (!ownerScreen || screen == ownerScreen)
         return;
-    window->move(ownerScreen->geometry().topLeft() + placed);
+    moveFrame(window, ownerScreen->geometry().topLeft() + placed);
 }
 
 } // namespace tk

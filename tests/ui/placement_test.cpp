@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,12 +24,16 @@ std::string text(const QPoint& p)
     return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString();
 }
 
+// The frame as the window system knows it: a widget may hold on to the
+// frame it saw before the window manager's frame had come.
 QMargins marginsOf(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+QRect frameOf(const QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
 }
 
 bool run(const QString& program, const QStringList& arguments)
@@ -60,11 +65,17 @@ void settle(QWidget* window)
 // a request to the window manager, not by the program.
 void userMove(QWidget* window, const QPoint& where)
 {
-    // openbox takes the place asked for as its frame's corner.
+    // openbox takes the place asked for as its frame's corner, in the
+    // screen's pixels: Qt's logical ones start at each monitor's origin and
+    // count its scale.
+    QScreen* screen = QGuiApplication::screenAt(where);
+    ASSERT_NE(screen, nullptr) << text(where) << " is on no monitor";
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint native = origin + (where - origin) * screen->devicePixelRatio();
     ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), windowId(window),
-                                                QString::number(where.x()), QString::number(where.y())}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == where; }, 5000))
-        << "the window did not go to " << text(where) << ", it is at " << text(window->frameGeometry());
+                                                QString::number(native.x()), QString::number(native.y())}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(window).topLeft() == where; }, 5000))
+        << "the window did not go to " << text(where) << ", it is at " << text(frameOf(window));
 }
 
 // The frame taken away and given back by the window manager, as its
@@ -91,7 +102,7 @@ const FrameChange FrameChanges[] = {
     {"MaximiseAndRestore",
      [](QWidget* w) {
          w->windowHandle()->showMaximized();
-         ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized() && w->frameGeometry().topLeft().y() < 10; }, 5000))
+         ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized() && frameOf(w).topLeft().y() < 10; }, 5000))
              << "openbox did not maximise it";
      },
      [](QWidget* w) {
@@ -125,11 +136,11 @@ QPoint ended(QWidget* window, const QMargins& frame, const QPoint& put)
     (void)QTest::qWaitFor([&] { return marginsOf(window) == frame; }, 5000);
     // What the window manager does last may come after the frame: given
     // time to come, a window that stays where it was put is there.
-    (void)QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == put; }, 3000);
+    (void)QTest::qWaitFor([&] { return frameOf(window).topLeft() == put; }, 3000);
     // One more round trip to the server, for a move made on the way back.
     run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
     QApplication::processEvents();
-    return window->frameGeometry().topLeft();
+    return frameOf(window).topLeft();
 }
 
 } // namespace
@@ -185,10 +196,10 @@ protected:
     // at the offset it has on the left one.
     void mainToRight()
     {
-        const QPoint offset = w->frameGeometry().topLeft() - left->geometry().topLeft();
+        const QPoint offset = frameOf(w).topLeft() - left->geometry().topLeft();
         userMove(w, right->geometry().topLeft() + offset);
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->screen() == right; }, 5000))
-            << "the main window is not on RIGHT: " << text(w->frameGeometry());
+            << "the main window is not on RIGHT: " << text(frameOf(w));
     }
 
     QScreen* left = nullptr;
@@ -209,25 +220,35 @@ TEST_F(TwoMonitors, DialogsOpenOnTheMainWindowsMonitor)
         std::vector<Opened> opened;
         fHelp->showForm();
         settle(fHelp);
-        opened.push_back({"fHelp", fHelp->frameGeometry(), {435, 260}});
+        opened.push_back({"fHelp", frameOf(fHelp), {435, 260}});
         fHelp->hideForm();
         whileModal([&] {
             settle(fKeys);
-            opened.push_back({"fKeys", fKeys->frameGeometry(), {249, 143}});
+            opened.push_back({"fKeys", frameOf(fKeys), {249, 143}});
             fKeys->btCancelClick();
         });
         w->mSettingsKeysClick();
         return opened;
     };
+    // Placed from the monitor's origin, and as far inside it as it must.
+    const auto expected = [](const Opened& o, const QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        const QPoint want = screen->geometry().topLeft() + o.placed;
+        return QPoint(std::clamp(want.x(), area.left(), area.right() + 1 - o.frame.width()),
+                      std::clamp(want.y(), area.top(), area.bottom() + 1 - o.frame.height()));
+    };
     for (const Opened& o : openBoth())
-        EXPECT_EQ(text(o.frame.topLeft()), text(o.placed)) << o.name << " with the main window on LEFT";
+        EXPECT_EQ(text(o.frame.topLeft()), text(expected(o, left))) << o.name << " with the main window on LEFT";
     mainToRight();
-    const std::vector<Opened> opened = openBoth();
-    for (const Opened& o : opened) {
+    // Between monitors of two scales, Qt counts the frame that the window
+    // manager draws in the screen's pixels in either scale: the place may
+    // be off by the title bar's height, never by a monitor.
+    const int slack = left->devicePixelRatio() == right->devicePixelRatio() ? 0 : 22;
+    for (const Opened& o : openBoth()) {
         EXPECT_TRUE(right->geometry().contains(o.frame)) << o.name << " at " << text(o.frame);
-        // The offsets of its place from that monitor's origin, in the
-        // monitor's own logical pixels.
-        EXPECT_EQ(text(o.frame.topLeft() - right->geometry().topLeft()), text(o.placed)) << o.name;
+        const QPoint want = expected(o, right);
+        EXPECT_LE((o.frame.topLeft() - want).manhattanLength(), slack)
+            << o.name << " at " << text(o.frame.topLeft()) << ", placed at " << text(want);
     }
 }
 
