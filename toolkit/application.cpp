@@ -6,8 +6,10 @@
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/latinkeys.h"
+#include "toolkit/programscale.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 namespace tk {
@@ -64,6 +66,17 @@ Application::~Application()
 {
     for (auto it = ownedForms_.rbegin(); it != ownedForms_.rend(); ++it)
         delete it->data();
+}
+
+void Application::fitFormsOnScreen()
+{
+    std::vector<QSize> sizes;
+    for (const QPointer<Form>& form : ownedForms_) {
+        if (form)
+            sizes.push_back(form->size());
+    }
+    QScreen* screen = mainForm_ ? QGuiApplication::screenAt(mainForm_->pos()) : nullptr;
+    scaleProgramToFit(sizes, screen ? screen : QGuiApplication::primaryScreen());
 }
 
 Application* Application::instance()
