@@ -5,6 +5,7 @@
 //   panel PX
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,14 @@ int main(int argc, char** argv)
                     PropModeReplace, reinterpret_cast<const unsigned char*>(partial), 12);
     XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(partial), 4);
+    // Where the program put it, or the window manager places it itself.
+    XSizeHints hints{};
+    hints.flags = PPosition | USPosition | PSize;
+    hints.x = 0;
+    hints.y = screenHeight - height;
+    hints.width = width;
+    hints.height = height;
+    XSetWMNormalHints(display, panel, &hints);
     XMapWindow(display, panel);
     XFlush(display);
     for (;;) {

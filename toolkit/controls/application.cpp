@@ -75,8 +75,15 @@ void Application::fitFormsOnScreen()
         if (form)
             sizes.push_back(form->size());
     }
-    QScreen* screen = mainForm_ ? QGuiApplication::screenAt(mainForm_->pos()) : nullptr;
+    const QPoint at = mainForm_ ? mainForm_->pos() : QPoint();
+    QScreen* screen = QGuiApplication::screenAt(at);
     scaleProgramToFit(sizes, screen ? screen : QGuiApplication::primaryScreen());
+    // What the scale could not make fit makes room itself.
+    const QSize room = roomOnScreen(at);
+    for (const QPointer<Form>& form : ownedForms_) {
+        if (form && form->onLittleRoom && (form->width() > room.width() || form->height() > room.height()))
+            form->onLittleRoom(room);
+    }
 }
 
 Application* Application::instance()

@@ -69,6 +69,11 @@ public:
     // coming from another form, as a modal showing does itself.
     void fireActivate();
 
+    // Before the program's first window is shown, for a form larger than
+    // room, the largest client area the screen has for it: the form may lay
+    // itself out smaller. A form without it keeps its size.
+    std::function<void(const QSize& room)> onLittleRoom;
+
     std::function<void()> onCreate;
     std::function<void()> onActivate;
     // With key preview: every typed character, before the focused control

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
@@ -39,13 +40,29 @@ qreal scaleProgramToFit(const std::vector<QSize>& windows, QScreen* screen)
                             window.height() + (UsualFrame.top() + UsualFrame.bottom()) / ratio);
         fit = std::min({fit, area.width() / framed.width(), area.height() / framed.height()});
     }
-    // Counted from the scale of the moment, never above the user's own.
-    const qreal factor = std::min(usersFactor(), appliedFactor() * fit);
+    // Counted from the scale of the moment, never above the user's own, and
+    // never below the screen's own pixels: Qt draws widgets set smaller than
+    // that at their full size, cut off at the window's edge.
+    const qreal factor =
+        std::min(usersFactor(), std::max(appliedFactor() * fit, std::min(appliedFactor(), appliedFactor() / ratio)));
     if (!qFuzzyCompare(factor, appliedFactor())) {
         appliedFactor() = factor;
         QHighDpiScaling::setGlobalFactor(factor);
     }
     return factor / usersFactor();
+}
+
+QSize roomOnScreen(const QPoint& position)
+{
+    QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize area = screen->availableGeometry().size();
+    return {int(area.width() - (UsualFrame.left() + UsualFrame.right()) / ratio),
+            int(area.height() - (UsualFrame.top() + UsualFrame.bottom()) / ratio)};
 }
 
 } // namespace tk
