@@ -74,7 +74,10 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000)) << window->objectName().toStdString();
         // Neither wait is a check: what the frame ends up as is checked.
-        (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 2000);
+        // While openbox frames a window, X reports it at 1x1 for a moment.
+        (void)QTest::qWaitFor(
+            [&] { return window->frameGeometry() != window->geometry() && window->width() > 1 && window->height() > 1; },
+            2000);
         (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000);
         return window->frameGeometry();
     }
@@ -202,7 +205,7 @@ TEST_F(OnScreen, WindowsThatFitStayWhereTheyArePut)
                 continue;
             const QRect put(p.position, s.frame.size());
             if (large || area.contains(put)) {
-                EXPECT_EQ(s.frame.topLeft(), p.position) << s.window;
+                EXPECT_EQ(s.frame.topLeft(), p.position) << s.window << " at " << text(s.frame) << " on " << text(area);
                 continue;
             }
             // Moved just enough: against the edge it ran past, and not at
