@@ -6,13 +6,22 @@
 #include "ui/helptext.h"
 #include "ui/texts.h"
 
+#include <algorithm>
+
 TfHelp* fHelp = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 947;
+constexpr int ClientHeight = 491;
+
+} // namespace
 
 TfHelp::TfHelp()
 {
     setObjectName(QStringLiteral("fHelp"));
     setCaption(texts::help::Caption.tr());
-    setClientSize(947, 491);
+    setClientSize(ClientWidth, ClientHeight);
     setPosition(435, 260);
     setBorder(tk::Form::BorderStyle::Single, true, false, false, true);
 
@@ -35,14 +44,25 @@ TfHelp::TfHelp()
     btClose->setTabStop(true);
     btClose->setFocus();
     btClose->onClick = [this] { btCloseClick(); };
+    onLittleRoom = [this](const QSize& room) { fitInto(room); };
 
-    // A screen reader's user reads the text line by line from the keyboard
-    // and leaves with Escape, as from a dialog.
+    // The focus stays on Close, yet the keyboard scrolls the text, and
+    // Escape leaves as from a dialog. A screen reader's user also reads the
+    // text line by line, with Tab to reach it.
+    Memo1->scrollByKeysOf(btClose);
+    setCloseOnEscape(true);
     setTabOrder(btClose, Memo1);
-    tk::whileAssistiveTechnology(this, [this](bool active) {
-        tk::reachableByKeyboard(Memo1, active);
-        setCloseOnEscape(active);
-    });
+    tk::whileAssistiveTechnology(this, [this](bool active) { tk::reachableByKeyboard(Memo1, active); });
+}
+
+void TfHelp::fitInto(const QSize& room)
+{
+    const int width = std::min(ClientWidth, room.width());
+    const int height = std::min(ClientHeight, room.height());
+    setClientSize(width, height);
+    // The margins round the text and Close stay as designed.
+    Memo1->setBounds(11, 10, width - (ClientWidth - 924), height - (ClientHeight - 438));
+    btClose->setBounds(width - (ClientWidth - 840), height - (ClientHeight - 456), 94, 31);
 }
 
 void TfHelp::btCloseClick()

@@ -13,6 +13,11 @@ public:
     tk::Button* btClose;
 
     void btCloseClick();
+
+    // On a screen with less room than the window's size: the window as wide
+    // and high as the room, the text wrapped at its narrower width and
+    // scrolled, Close at its corner.
+    void fitInto(const QSize& room);
 };
 
 extern TfHelp* fHelp;

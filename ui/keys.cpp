@@ -77,8 +77,10 @@ TfKeys::TfKeys()
     btCancel->onClick = [this] { btCancelClick(); };
 }
 
-void TfKeys::prepareForReader()
+void TfKeys::prepareForShowing()
 {
+    edKey1->setFocus();
+    edKey1->selectAll();
     if (!tk::assistiveTechnologyActive())
         return;
     edKey1->setAccessibleName(T::AccAnswerKeyOf.tr().arg(laPlayer1->caption()));
@@ -88,8 +90,6 @@ void TfKeys::prepareForReader()
     // fields.
     laPlayer1->setBuddy(nullptr);
     laPlayer2->setBuddy(nullptr);
-    edKey1->setFocus();
-    edKey1->selectAll();
 }
 
 char32_t TfKeys::keyFrom(const tk::Edit& field)

@@ -31,10 +31,10 @@ public:
     tk::Button* btOK;
     tk::Button* btCancel;
 
-    // For a screen reader's user: the key fields named as the keys of the
-    // players shown, and the first one focused with its key selected, so
-    // that it is read.
-    void prepareForReader();
+    // Before each showing: the first key field focused with its key
+    // selected, so that typing a key replaces it; for a screen reader's
+    // user the key fields are also named as the keys of the players shown.
+    void prepareForShowing();
 
     void FormActivate();
     void btOKClick();

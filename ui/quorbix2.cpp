@@ -590,7 +590,7 @@ void TfQuorbix2::mSettingsKeysClick()
     fKeys->laPlayer1->setCaption(edPlayer1->text());
     fKeys->laPlayer2->setCaption(edPlayer2->text());
     fKeys->sButton = TfKeys::ButtonCancel;
-    fKeys->prepareForReader();
+    fKeys->prepareForShowing();
     fKeys->showModal();
     if (fKeys->sButton == TfKeys::ButtonOk) {
         game.cKey1 = char(TfKeys::keyFrom(*fKeys->edKey1));

@@ -15,6 +15,8 @@ void createProgram(tk::Application& app)
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);
+    // Before the first is shown, so that every window opens at its scale.
+    app.fitFormsOnScreen();
 }
 
 int runProgram(tk::Application& app)

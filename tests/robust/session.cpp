@@ -221,7 +221,10 @@ bool Session::run(const Step& s)
             QWidget* focus = fHelp->focusWidget();
             QWidget* target = focus ? focus : fHelp;
             type(target, s, false);
-            if (target == fHelp->btClose && pressesButton(s))
+            // Close pressed, or Escape, which closes the help whatever has
+            // the focus.
+            if ((target == fHelp->btClose && pressesButton(s))
+                || (s.b == Qt::Key_Escape && (s.c & ~int(Qt::KeypadModifier)) == 0))
                 m.helpVisible = false;
         }
         break;

@@ -1,6 +1,8 @@
 #include "readable.h"
 #include "windows_fixture.h"
 
+#include "toolkit/desktop/contrast.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -301,3 +303,108 @@ TEST_F(Owned, MessageBoxesBelongToTheWindowTheyAnswerFor)
         EXPECT_EQ(s.owner, s.expected) << s.box;
     }
 }
+
+namespace {
+
+// A high-contrast scheme as qt6ct's black and yellow ones make it: yellow
+// text on black everywhere, the shades of the frames near black too.
+QPalette highContrastPalette()
+{
+    QPalette p;
+    const QColor black(0, 0, 0);
+    const QColor yellow(0xff, 0xff, 0x00);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+            p.setColor(group, role, black);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+            p.setColor(group, role, yellow);
+        p.setColor(group, QPalette::Highlight, yellow);
+        p.setColor(group, QPalette::HighlightedText, black);
+        p.setColor(group, QPalette::Light, QColor(0x30, 0x30, 0x30));
+        p.setColor(group, QPalette::Midlight, QColor(0x20, 0x20, 0x20));
+        p.setColor(group, QPalette::Mid, QColor(0x18, 0x18, 0x18));
+        p.setColor(group, QPalette::Dark, QColor(0x10, 0x10, 0x10));
+        p.setColor(group, QPalette::Shadow, black);
+    }
+    return p;
+}
+
+struct LinePalette {
+    const char* name;
+    std::function<QPalette()> palette;
+};
+
+void PrintTo(const LinePalette& l, std::ostream* out)
+{
+    *out << l.name;
+}
+
+// One pixel of a widget as drawn, at a point in its own logical pixels.
+QColor drawnAt(const QImage& image, QPoint at)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(at.x() * ratio), int(at.y() * ratio));
+}
+
+} // namespace
+
+class Lines : public Windows, public testing::WithParamInterface<LinePalette> {
+protected:
+    void TearDown() override
+    {
+        Windows::TearDown();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+};
+
+// Catches lines and borders of the design that vanish into what they lie
+// on: the score table's grid and the fields' edges under a black and yellow
+// scheme, and the faint ones of the usual styles. Measured from the drawn
+// pixels: the line against the colours on either side of it.
+TEST_P(Lines, StandOutFromWhatTheyLieOn)
+{
+    QApplication::setPalette(GetParam().palette());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    struct Probe {
+        std::string what;
+        QColor line, side1, side2;
+    };
+    std::vector<Probe> probes;
+
+    tk::StringGrid* grid = w->sgScoring;
+    const QImage cells = grid->viewport()->grab().toImage();
+    const int x = grid->columnViewportPosition(0) + grid->columnWidth(0) - 1;
+    const int rowMiddle = grid->rowViewportPosition(1) + grid->rowHeight(1) / 2;
+    probes.push_back({"grid line between the headings and player 1's column", drawnAt(cells, {x, rowMiddle}),
+                      drawnAt(cells, {x - 2, rowMiddle}), drawnAt(cells, {x + 2, rowMiddle})});
+    const int y = grid->rowViewportPosition(0) + grid->rowHeight(0) - 1;
+    const int columnMiddle = grid->columnViewportPosition(2) + grid->columnWidth(2) / 2;
+    probes.push_back({"grid line below the names", drawnAt(cells, {columnMiddle, y}),
+                      drawnAt(cells, {columnMiddle, y - 2}), drawnAt(cells, {columnMiddle, y + 2})});
+
+    for (tk::Edit* field : {w->edPlayer1, w->edDivider}) {
+        const QRect around = field->geometry().adjusted(-2, -2, 2, 2);
+        const QImage image = w->client()->grab(around).toImage();
+        const int middle = around.width() / 2;
+        probes.push_back({field->objectName().toStdString() + "'s top edge", drawnAt(image, {middle, 2}),
+                          drawnAt(image, {middle, 0}), drawnAt(image, {middle, 5})});
+    }
+
+    const QRect box = w->Shape1->geometry();
+    const QImage image = w->client()->grab(box).toImage();
+    probes.push_back({"the disc box's outline", drawnAt(image, {box.width() / 2, 0}), drawnAt(image, {box.width() / 2, 3}),
+                      drawnAt(image, {box.width() / 2, 3})});
+
+    for (const Probe& p : probes) {
+        EXPECT_GE(tk::contrastRatio(p.line, p.side1), tk::MinimumLineContrast)
+            << p.what << ": " << p.line.name().toStdString() << " on " << p.side1.name().toStdString();
+        EXPECT_GE(tk::contrastRatio(p.line, p.side2), tk::MinimumLineContrast)
+            << p.what << ": " << p.line.name().toStdString() << " on " << p.side2.name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Lines, testing::Values(
+    LinePalette{"Light", [] { return QApplication::style()->standardPalette(); }},
+    LinePalette{"Dark", darkPalette},
+    LinePalette{"BlackAndYellow", highContrastPalette}),
+    [](const testing::TestParamInfo<LinePalette>& p) { return std::string(p.param.name); });

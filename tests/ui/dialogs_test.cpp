@@ -223,3 +223,155 @@ TEST_F(Dialogs, AboutBox)
     EXPECT_EQ(messages[0].text, texts::quorbix2::AboutText.english());
     EXPECT_TRUE(w->tiDivider->isEnabled()) << "the clock goes on";
 }
+
+namespace {
+
+// Where a key leaves the help text, from the scroll bar's place before it.
+enum class Scroll { LineDown, LineUp, PageDown, PageUp, Top, Bottom };
+
+struct HelpKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Scroll scroll;
+};
+
+void PrintTo(const HelpKey& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+int expectedValue(Scroll scroll, const QScrollBar& bar, int from)
+{
+    switch (scroll) {
+    case Scroll::LineDown: return std::min(from + bar.singleStep(), bar.maximum());
+    case Scroll::LineUp: return std::max(from - bar.singleStep(), bar.minimum());
+    case Scroll::PageDown: return std::min(from + bar.pageStep(), bar.maximum());
+    case Scroll::PageUp: return std::max(from - bar.pageStep(), bar.minimum());
+    case Scroll::Top: return bar.minimum();
+    case Scroll::Bottom: return bar.maximum();
+    }
+    return -1;
+}
+
+} // namespace
+
+// Catches a help text that the keyboard can't scroll while Close has the
+// focus, so that a keyboard user sees only its first screen.
+class HelpKeys : public Windows, public testing::WithParamInterface<HelpKey> {};
+
+TEST_P(HelpKeys, ScrollTheTextWhileCloseHasTheFocus)
+{
+    const HelpKey& k = GetParam();
+    w->mHelpHelp->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fHelp));
+    QApplication::setActiveWindow(fHelp);
+    ASSERT_EQ(QApplication::focusWidget(), fHelp->btClose);
+    QScrollBar* bar = fHelp->Memo1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * bar->pageStep()) << "the text is several screens long";
+    bar->setValue(bar->maximum() / 2);
+    // The text is laid out as it comes into view, which may move the bar.
+    QApplication::processEvents();
+    const int from = bar->value();
+    QTest::keyClick(fHelp->btClose, k.key, k.modifiers);
+    EXPECT_EQ(bar->value(), expectedValue(k.scroll, *bar, from));
+    EXPECT_NE(bar->value(), from);
+    EXPECT_EQ(QApplication::focusWidget(), fHelp->btClose);
+    EXPECT_TRUE(fHelp->isFormVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpKeys, testing::Values(
+    HelpKey{"Down", Qt::Key_Down, Qt::NoModifier, Scroll::LineDown},
+    HelpKey{"Up", Qt::Key_Up, Qt::NoModifier, Scroll::LineUp},
+    HelpKey{"PageDown", Qt::Key_PageDown, Qt::NoModifier, Scroll::PageDown},
+    HelpKey{"PageUp", Qt::Key_PageUp, Qt::NoModifier, Scroll::PageUp},
+    HelpKey{"Home", Qt::Key_Home, Qt::NoModifier, Scroll::Top},
+    HelpKey{"End", Qt::Key_End, Qt::NoModifier, Scroll::Bottom},
+    HelpKey{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, Scroll::Top},
+    HelpKey{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, Scroll::Bottom},
+    HelpKey{"KeypadPageDown", Qt::Key_PageDown, Qt::KeypadModifier, Scroll::PageDown}),
+    [](const testing::TestParamInfo<HelpKey>& p) { return std::string(p.param.name); });
+
+// Catches the help window that only a screen reader's user can leave with
+// Escape, and other keys on Close that would close it.
+TEST_F(Dialogs, EscapeClosesTheHelp)
+{
+    w->mHelpHelp->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fHelp));
+    QApplication::setActiveWindow(fHelp);
+    QTest::keyClick(fHelp->btClose, Qt::Key_Down);
+    QTest::keyClick(fHelp->btClose, Qt::Key_A);
+    EXPECT_TRUE(fHelp->isFormVisible());
+    QTest::keyClick(fHelp->btClose, Qt::Key_Escape);
+    EXPECT_FALSE(fHelp->isFormVisible());
+    // And the next time too, reopened from the menu.
+    w->mHelpHelp->click();
+    ASSERT_TRUE(fHelp->isFormVisible());
+    QTest::keyClick(fHelp->btClose, Qt::Key_Escape);
+    EXPECT_FALSE(fHelp->isFormVisible());
+}
+
+namespace {
+
+// How the keys dialog was left the time before it is opened again.
+struct KeysLeft {
+    const char* name;
+    std::function<void()> leave; // run while the dialog is open
+};
+
+void PrintTo(const KeysLeft& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+} // namespace
+
+// Catches a keys dialog that opens with the focus where it was left (on OK,
+// say), so that a key typed at once changes nothing.
+class KeysFocus : public Windows, public testing::WithParamInterface<KeysLeft> {};
+
+TEST_P(KeysFocus, OpensOnPlayerOnesKeySelected)
+{
+    whileModal(GetParam().leave);
+    w->mSettingsKeysClick();
+    ASSERT_FALSE(fKeys->isFormVisible());
+    std::string focused;
+    std::string selected;
+    QString typed;
+    whileModal([&] {
+        QWidget* focus = QApplication::focusWidget();
+        focused = focus ? focus->objectName().toStdString() : "nothing";
+        selected = fKeys->edKey1->selectedText().toStdString();
+        QTest::keyClick(focus ? focus : fKeys, Qt::Key_Q);
+        typed = fKeys->edKey1->text();
+        fKeys->btCancelClick();
+    });
+    w->mSettingsKeysClick();
+    EXPECT_EQ(focused, "edKey1");
+    EXPECT_EQ(selected, "Y");
+    EXPECT_EQ(typed, "q") << "the typed key replaces the selected one";
+    EXPECT_EQ(w->game.cKey1, 'Y') << "cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeysFocus, testing::Values(
+    KeysLeft{"FocusOnOkEscaped",
+             [] {
+                 fKeys->btOK->setFocus();
+                 QTest::keyClick(fKeys->btOK, Qt::Key_Escape);
+             }},
+    KeysLeft{"SecondFieldCancelled",
+             [] {
+                 fKeys->edKey2->setFocus();
+                 fKeys->edKey1->deselect();
+                 fKeys->btCancelClick();
+             }},
+    KeysLeft{"OkRefusedThenCancelled",
+             [] {
+                 fKeys->edKey1->setText(QStringLiteral("?"));
+                 fKeys->btOK->setFocus();
+                 fKeys->btOKClick();
+                 fKeys->edKey1->setText(QStringLiteral("Y"));
+                 fKeys->btCancel->setFocus();
+                 fKeys->btCancelClick();
+             }}),
+    [](const testing::TestParamInfo<KeysLeft>& p) { return std::string(p.param.name); });

@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 using namespace quorbix;
 
@@ -328,3 +331,92 @@ TEST_F(MainWindow, RestartKeepsCounters)
     EXPECT_TRUE(w->shNumber->isVisible()) << "the first tick after Restart draws";
     EXPECT_EQ(cell(2, 3), counted);
 }
+
+namespace {
+
+struct MenuTitleKey {
+    const char* name;
+    const char* style;
+    std::function<void(QWidget*)> press;
+};
+
+void PrintTo(const MenuTitleKey& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+void altAlone(QWidget* to)
+{
+    QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(to, Qt::Key_Alt);
+}
+
+void f10(QWidget* to)
+{
+    QTest::keyClick(to, Qt::Key_F10);
+}
+
+// The share of pixels in rect that differ between two grabs.
+double changedShare(const QImage& before, const QImage& after, const QRect& rect)
+{
+    int changed = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return double(changed) / (rect.width() * rect.height());
+}
+
+} // namespace
+
+// Catches a menu bar that the keyboard enters without showing it: under
+// Fusion, Alt alone gave the bar the focus and drew no title highlighted.
+// Judged from the drawn pixels of the first title, in every style.
+class MenuTitle : public Windows, public testing::WithParamInterface<MenuTitleKey> {
+protected:
+    void SetUp() override
+    {
+        original = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(QLatin1String(GetParam().style)));
+        Windows::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        Windows::TearDown();
+        QApplication::setStyle(QStyleFactory::create(original));
+    }
+
+    QString original;
+};
+
+TEST_P(MenuTitle, KeysShowTheFirstTitleHighlighted)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QMenuBar* bar = w->mMenu->menuBar();
+    const QRect title = bar->actionGeometry(w->mGame->action());
+    ASSERT_FALSE(title.isEmpty());
+    const QImage before = bar->grab().toImage();
+    GetParam().press(w->btStart);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->activeAction(), w->mGame->action());
+    const QImage after = bar->grab().toImage();
+    ASSERT_EQ(before.size(), after.size());
+    const double dpr = after.devicePixelRatio();
+    const QRect drawn(QPoint(int(title.left() * dpr), int(title.top() * dpr)),
+                      QPoint(int((title.right() + 1) * dpr) - 1, int((title.bottom() + 1) * dpr) - 1));
+    // A highlight fills the title's box or most of it; its text alone is
+    // far less.
+    EXPECT_GT(changedShare(before, after, drawn), 0.3) << "the first title looks as before";
+    // And nothing else in the bar is highlighted.
+    const QRect rest(drawn.right() + 2, drawn.top(), after.width() - drawn.right() - 2, drawn.height());
+    EXPECT_LT(changedShare(before, after, rest), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuTitle, testing::Values(
+    MenuTitleKey{"FusionAltAlone", "Fusion", altAlone},
+    MenuTitleKey{"FusionF10", "Fusion", f10},
+    MenuTitleKey{"WindowsAltAlone", "Windows", altAlone},
+    MenuTitleKey{"WindowsF10", "Windows", f10}),
+    [](const testing::TestParamInfo<MenuTitleKey>& p) { return std::string(p.param.name); });

@@ -131,8 +131,13 @@ Snapshot take()
             s.places[k] = control->geometry();
             s.widths[k] = control->width();
             if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-                if (auto span = inkColumns(label->grab().toImage()))
-                    s.textSpans[k] = *span;
+                // Columns of the grab, in the screen's pixels: counted in
+                // the label's own, as its width is.
+                const QImage image = label->grab().toImage();
+                if (auto span = inkColumns(image)) {
+                    const qreal ratio = image.devicePixelRatio();
+                    s.textSpans[k] = {qRound(span->first / ratio), qRound(span->second / ratio)};
+                }
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                 s.textSpans[k] = fieldTextSpan(edit);
             }

@@ -30,9 +30,18 @@ QSize wantedScreen()
     return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
+// The desktop's own scale, as the test sets it for the one screen.
+qreal desktopScale()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").toDouble(&ok);
+    return ok && scale > 0 ? scale : 1.0;
+}
+
+// A screen, in its own pixels, on which every window fits as designed.
 bool fitsEveryWindow(const QSize& screen)
 {
-    return screen.width() >= 1920 && screen.height() >= 1080;
+    return screen.width() / desktopScale() >= 1920 && screen.height() / desktopScale() >= 1080;
 }
 
 std::string text(const QRect& r)
@@ -65,7 +74,10 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000)) << window->objectName().toStdString();
         // Neither wait is a check: what the frame ends up as is checked.
-        (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 2000);
+        // While openbox frames a window, X reports it at 1x1 for a moment.
+        (void)QTest::qWaitFor(
+            [&] { return window->frameGeometry() != window->geometry() && window->width() > 1 && window->height() > 1; },
+            2000);
         (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000);
         return window->frameGeometry();
     }
@@ -112,7 +124,12 @@ protected:
 TEST_F(OnScreen, TheScreenHasTheWantedSize)
 {
     ASSERT_TRUE(wantedScreen().isValid()) << "QUORBIX_SCREEN names no size";
-    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), wantedScreen());
+    // In the screen's own pixels: on a small screen the program is drawn
+    // smaller, its logical pixels larger.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSizeF pixels = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    EXPECT_NEAR(pixels.width(), wantedScreen().width(), 1);
+    EXPECT_NEAR(pixels.height(), wantedScreen().height(), 1);
 }
 
 // Catches a window or message box that runs past the screen's edge, as the
@@ -138,6 +155,45 @@ TEST_F(OnScreen, MessageBoxesAreCentredOnTheirWindow)
     }
 }
 
+// Catches a control that lies off the screen though its window's corner is
+// on it: the help's scroll bar and Close, the main window's Stop and disc
+// box below a panel.
+TEST_F(OnScreen, EveryControlLiesInsideTheAvailableArea)
+{
+    const auto check = [&](tk::Form* form) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form, 5000));
+        (void)QTest::qWaitFor([&] { return area.contains(form->frameGeometry()); }, 2000);
+        const QList<QWidget*> controls = form->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            if (!control->isVisible())
+                continue;
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(area.contains(onScreen)) << form->objectName().toStdString() << "."
+                                                 << control->objectName().toStdString() << " at " << text(onScreen)
+                                                 << " on " << text(area);
+        }
+    };
+    check(w);
+    fHelp->showForm();
+    check(fHelp);
+    fHelp->hideForm();
+    whileModal([&] {
+        check(fKeys);
+        fKeys->btCancelClick();
+    });
+    w->mSettingsKeysClick();
+}
+
+// Catches a program drawn smaller on a screen where every window fits as
+// designed: nothing may change there by a pixel.
+TEST_F(OnScreen, DesignedScaleWhereEveryWindowFits)
+{
+    if (!fitsEveryWindow(wantedScreen()))
+        GTEST_SKIP() << "the windows need not fit as designed on " << text(QRect(QPoint(), wantedScreen()));
+    EXPECT_EQ(w->devicePixelRatio(), desktopScale());
+    EXPECT_EQ(w->client()->size(), QSize(609, 487));
+}
+
 // Catches a window moved though it fits, or one that does not fit moved
 // further than it has to.
 TEST_F(OnScreen, WindowsThatFitStayWhereTheyArePut)
@@ -149,7 +205,7 @@ TEST_F(OnScreen, WindowsThatFitStayWhereTheyArePut)
                 continue;
             const QRect put(p.position, s.frame.size());
             if (large || area.contains(put)) {
-                EXPECT_EQ(s.frame.topLeft(), p.position) << s.window;
+                EXPECT_EQ(s.frame.topLeft(), p.position) << s.window << " at " << text(s.frame) << " on " << text(area);
                 continue;
             }
             // Moved just enough: against the edge it ran past, and not at

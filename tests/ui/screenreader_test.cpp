@@ -572,9 +572,9 @@ TEST_F(ScreenReader, KeysDialogNamesAndFocusesTheFirstKey)
     }
 }
 
-// Catches a help text a reader's user can't reach or read line by line, or a
-// help window that Escape doesn't close while a reader runs (and does
-// without one).
+// Catches a help text a reader's user can't reach or read line by line (nor
+// anyone else without a reader), or a help window that Escape doesn't close,
+// from the text or from Close.
 TEST_F(ScreenReader, HelpTextReachableAndEscapeCloses)
 {
     for (const bool reader : {false, true}) {
@@ -588,7 +588,7 @@ TEST_F(ScreenReader, HelpTextReachableAndEscapeCloses)
         EXPECT_EQ(QApplication::focusWidget() == fHelp->Memo1, reader);
         EXPECT_EQ(bool(fHelp->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard), reader);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(fHelp->isFormVisible(), !reader);
+        EXPECT_FALSE(fHelp->isFormVisible());
         if (fHelp->isFormVisible())
             w->mHelpHelp->click();
     }

@@ -6,8 +6,10 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/desktop/fonts.h"
 #include "toolkit/desktop/latinkeys.h"
+#include "toolkit/desktop/programscale.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 namespace tk {
@@ -64,6 +66,24 @@ Application::~Application()
 {
     for (auto it = ownedForms_.rbegin(); it != ownedForms_.rend(); ++it)
         delete it->data();
+}
+
+void Application::fitFormsOnScreen()
+{
+    std::vector<QSize> sizes;
+    for (const QPointer<Form>& form : ownedForms_) {
+        if (form)
+            sizes.push_back(form->size());
+    }
+    const QPoint at = mainForm_ ? mainForm_->pos() : QPoint();
+    QScreen* screen = QGuiApplication::screenAt(at);
+    scaleProgramToFit(sizes, screen ? screen : QGuiApplication::primaryScreen());
+    // What the scale could not make fit makes room itself.
+    const QSize room = roomOnScreen(at);
+    for (const QPointer<Form>& form : ownedForms_) {
+        if (form && form->onLittleRoom && (form->width() > room.width() || form->height() > room.height()))
+            form->onLittleRoom(room);
+    }
 }
 
 Application* Application::instance()

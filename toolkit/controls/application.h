@@ -43,6 +43,11 @@ public:
     // once the main form has painted its first frame.
     void setIdentity(const QString& name, const QString& desktopId);
 
+    // Before any form is shown: where the screen the main form opens on
+    // has no room for a form of the designed size, the whole program is
+    // drawn smaller, just enough; otherwise nothing changes.
+    void fitFormsOnScreen();
+
     // Shows the main form and runs until it is closed; returns the exit code.
     int run();
     bool isRunning() const { return running_; }

@@ -1,11 +1,13 @@
 #include "toolkit/controls/edit.h"
 
+#include "toolkit/desktop/contrast.h"
 #include "toolkit/desktop/fontandtabstop.h"
 #include "toolkit/desktop/latinkeys.h"
 #include "toolkit/desktop/mirror.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -75,6 +77,26 @@ void Edit::setTabStop(bool tabStop)
 void Edit::setMaxLength(int length)
 {
     QLineEdit::setMaxLength(length > 0 ? length : UnlimitedLength);
+}
+
+void Edit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFrame())
+        return;
+    // The field's edge stands out from the window around it and the field
+    // inside, whatever the style draws it with (many draw it too faint to
+    // see, some schemes not at all): a plain one is drawn over the style's.
+    const QPalette& pal = palette();
+    const QColor around = parentWidget() ? parentWidget()->palette().color(QPalette::Active, QPalette::Window)
+                                         : pal.color(QPalette::Active, QPalette::Window);
+    const QColor inside = pal.color(QPalette::Active, QPalette::Base);
+    const QColor preferred = pal.color(QPalette::Active, QPalette::Dark);
+    const QColor edge = visibleLineOn(preferred, {around, inside});
+    QPainter painter(this);
+    painter.setPen(edge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tk {
@@ -90,7 +91,8 @@ void Form::setClientSize(int width, int height)
 
 void Form::setPosition(int left, int top)
 {
-    move(left, top);
+    placed_ = QPoint(left, top);
+    move(placed_);
 }
 
 void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox)
@@ -150,6 +152,7 @@ void Form::layoutFrame()
     keepMirrored(client_);
 
     const QSize frameSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    layoutScale_ = devicePixelRatioF();
     if (border_ == BorderStyle::Sizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -177,6 +180,16 @@ bool Form::event(QEvent* event)
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
     case QEvent::ScreenChangeInternal:
+        // A window manager keeps a window's size in the screen's pixels:
+        // on a monitor of another scale it would come up shrunk or grown,
+        // its controls cut off or lost in room. It keeps its own size.
+        // The window manager's new size may come later than the screen.
+        if (devicePixelRatioF() != layoutScale_) {
+            formerScale_ = layoutScale_;
+            layoutFrame();
+        }
+        relayout();
+        break;
     case QEvent::LayoutRequest:
         relayout();
         break;
@@ -188,6 +201,12 @@ bool Form::event(QEvent* event)
 
 void Form::resizeEvent(QResizeEvent* event)
 {
+    if (formerScale_ > 0 && event->spontaneous()) {
+        const QSizeF kept = QSizeF(event->oldSize()) * formerScale_ / layoutScale_;
+        formerScale_ = 0;
+        if (std::abs(kept.width() - event->size().width()) <= 1 && std::abs(kept.height() - event->size().height()) <= 1)
+            QMetaObject::invokeMethod(this, [this] { layoutFrame(); }, Qt::QueuedConnection);
+    }
     // Only the bar follows the window; the client stays where it is.
     if (menuBar_)
         menuBar_->resize(width(), menuBar_->height());
@@ -199,6 +218,10 @@ void Form::showForm()
     // A window that appears comes up on top anyway; only one that is
     // already there needs bringing to the front.
     const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        auto* app = Application::instance();
+        followToScreenOf(this, app ? app->mainForm() : nullptr, placed_);
+    }
     show();
     if (wasVisible)
         raise();

@@ -66,6 +66,11 @@ public:
     // coming from another form, as a modal showing does itself.
     void fireActivate();
 
+    // Before the program's first window is shown, for a form larger than
+    // room, the largest client area the screen has for it: the form may lay
+    // itself out smaller. A form without it keeps its size.
+    std::function<void(const QSize& room)> onLittleRoom;
+
     std::function<void()> onCreate;
     std::function<void()> onActivate;
     // With key preview: every typed character, before the focused control
@@ -95,6 +100,12 @@ private:
     QMenuBar* menuBar_ = nullptr;
     MainMenu* mainMenu_ = nullptr;
     QSize clientSize_;
+    QPoint placed_;
+    // The screen's scale when the frame was last laid out.
+    qreal layoutScale_ = 1;
+    // The scale before a change of screen, until the window manager's
+    // resize for the new one has come.
+    qreal formerScale_ = 0;
     BorderStyle border_ = BorderStyle::Sizeable;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -58,6 +59,55 @@ void Memo::setTabStop(bool tabStop)
 void Memo::setColor(const QColor& background)
 {
     setFixedBackground(this, QPalette::Base, QPalette::Text, background);
+}
+
+namespace {
+
+// Turns the scrolling keys pressed in another widget into the memo's
+// scroll bar steps; every other key goes on to that widget as before.
+class ScrollKeys : public QObject {
+public:
+    ScrollKeys(QObject* source, QAbstractScrollArea* view)
+        : QObject(view)
+        , view_(view)
+    {
+        source->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Control with Home and End goes to the ends too, as in a text view.
+        const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
+        if (others != Qt::NoModifier)
+            return false;
+        QScrollBar* vertical = view_->verticalScrollBar();
+        QScrollBar* horizontal = view_->horizontalScrollBar();
+        switch (key->key()) {
+        case Qt::Key_PageUp: vertical->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+        case Qt::Key_PageDown: vertical->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+        case Qt::Key_Up: vertical->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+        case Qt::Key_Down: vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+        case Qt::Key_Left: horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+        case Qt::Key_Right: horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+        case Qt::Key_Home: vertical->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+        case Qt::Key_End: vertical->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+        default: return false;
+        }
+    }
+
+private:
+    QAbstractScrollArea* view_;
+};
+
+} // namespace
+
+void Memo::scrollByKeysOf(QWidget* source)
+{
+    new ScrollKeys(source, this);
 }
 
 void Memo::setScrollBars(ScrollBars bars)

@@ -33,6 +33,10 @@ public:
     // The text keeps the palette's colour only where it is readable on this one.
     void setColor(const QColor& background);
     void setScrollBars(ScrollBars bars);
+    // The paging and arrow keys, Home and End scroll this text while source
+    // has the focus, as they do in a reader's view whose only control is a
+    // button.
+    void scrollByKeysOf(QWidget* source);
 
     void clear();
     // Appends one line. The view and the caret stay where they are, so a

@@ -1,12 +1,14 @@
 #include "toolkit/controls/stringgrid.h"
 
 #include "toolkit/desktop/bidi.h"
+#include "toolkit/desktop/contrast.h"
 #include "toolkit/desktop/mirror.h"
 #include "toolkit/desktop/textfit.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -172,6 +174,39 @@ void StringGrid::setRowHeight(int pixels)
     verticalHeader()->setDefaultSectionSize(pixels);
     for (int row = 0; row < rowCount(); ++row)
         QTableWidget::setRowHeight(row, pixels);
+}
+
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    // The grid lines again, where the view drew them, in the style's colour
+    // only where that stands out from both kinds of cell: many styles draw
+    // them too faint to see, and some schemes not at all.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor preferred = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QPalette& pal = palette();
+    const QColor line =
+        visibleLineOn(preferred, {pal.color(QPalette::Active, QPalette::Base), pal.color(QPalette::Active, QPalette::Button)});
+    if (line == preferred)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(line);
+    const bool rightToLeft = isRightToLeft();
+    const int bottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    for (int column = 0; column < columnCount(); ++column) {
+        int x = columnViewportPosition(column);
+        if (!rightToLeft)
+            x += columnWidth(column) - 1;
+        painter.drawLine(x, 0, x, bottom);
+    }
+    const int left = rightToLeft ? columnViewportPosition(columnCount() - 1) : 0;
+    const int right = rightToLeft ? viewport()->width() - 1
+                                  : columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1) - 1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        painter.drawLine(left, y, right, y);
+    }
 }
 
 void StringGrid::changeEvent(QEvent* event)

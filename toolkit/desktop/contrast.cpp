@@ -114,6 +114,29 @@ QColor readableTextOn(const QColor& background, const QColor& preferred)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+QColor visibleLineOn(const QColor& preferred, std::initializer_list<QColor> backgrounds)
+{
+    const auto weakest = [&](const QColor& line) {
+        double least = 21;
+        for (const QColor& background : backgrounds)
+            least = std::min(least, contrastRatio(line, background));
+        return least;
+    };
+    if (weakest(preferred) >= MinimumLineContrast)
+        return preferred;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    // The least mixed of the two ways that is seen on every background.
+    for (int step = 1; step <= 256; ++step) {
+        for (const QColor& toward : {black, white}) {
+            const QColor line = mixed(preferred, toward, step / 256.0);
+            if (weakest(line) >= MinimumLineContrast)
+                return line;
+        }
+    }
+    return weakest(black) >= weakest(white) ? black : white;
+}
+
 QColor readableHueOn(const QColor& hue, const QColor& background)
 {
     if (contrastRatio(hue, background) >= MinimumTextContrast)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace tk {
@@ -10,6 +12,10 @@ namespace tk {
 // Text needs this contrast with what it stands on to be read at the sizes
 // the windows use.
 inline constexpr double MinimumTextContrast = 4.5;
+
+// A line or border the design draws (a grid, a field's edge) needs this
+// contrast with what it lies on to be seen.
+inline constexpr double MinimumLineContrast = 3.0;
 
 // Contrast of two colours as the ratio of their relative luminances, each
 // plus 0.05: 1 for equal colours, 21 for black on white.
@@ -22,6 +28,11 @@ QColor readableTextOn(const QColor& background, const QColor& preferred);
 // The hue lightened or darkened just enough to be readable on the
 // background; unchanged where it already is.
 QColor readableHueOn(const QColor& hue, const QColor& background);
+
+// The preferred line colour where it stands out from every background it
+// lies between; otherwise mixed with black or white, as little as makes it
+// stand out from all of them, or black or white where none does.
+QColor visibleLineOn(const QColor& preferred, std::initializer_list<QColor> backgrounds);
 
 // A widget whose background the program fixes (a cream memo, the colour of
 // a disc) draws its text in the palette's text colour only where that is

@@ -35,6 +35,8 @@ protected:
             // Alt opens the menus only alone: Alt with another key is a
             // shortcut of its own.
             altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+            if (altAlone_)
+                wasOpen_ = bar_->activeAction() != nullptr;
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
                 open();
                 return true;
@@ -43,11 +45,14 @@ protected:
         }
         if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
             altAlone_ = false;
-            // Some styles open the bar on Alt themselves; twice would shut it.
-            if (!bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
+            // Some styles take the bar into their keyboard mode on Alt
+            // themselves, before this sees the key, and some of them (Fusion)
+            // draw nothing for that mode: the first menu opens as with F10,
+            // so that its highlighted title shows where the keyboard is.
+            // Alt in the bar leaves it, by the style's hand or without one.
+            if (!wasOpen_)
                 open();
-                return true;
-            }
+            return !bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_);
         }
         return false;
     }
@@ -66,6 +71,7 @@ private:
 
     QMenuBar* bar_;
     bool altAlone_ = false;
+    bool wasOpen_ = false;
 };
 
 } // namespace

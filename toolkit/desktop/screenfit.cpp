@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace tk {
 
 namespace {
 
-int fitted(int start, int length, int areaStart, int areaLength)
+int fittedStart(int start, int length, int areaStart, int areaLength)
 {
     const int overhang = start + length - (areaStart + areaLength);
     if (overhang > 0)
@@ -21,12 +22,45 @@ int fitted(int start, int length, int areaStart, int areaLength)
     return std::max(start, areaStart);
 }
 
+// The frame as the window system has it at this moment: a widget keeps the
+// frame it saw last, which may be from before the window manager framed it.
 QMargins frameOf(const QWidget* window)
 {
+    if (const QWindow* native = window->windowHandle())
+        return native->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+// Until a window is on the screen, where it is to go is the widget's.
+QPoint framePosition(const QWidget* window)
+{
+    const QWindow* native = window->windowHandle();
+    return native && native->isExposed() ? native->framePosition() : window->pos();
+}
+
+QSize frameSizeOf(const QWidget* window)
+{
+    return window->size().grownBy(frameOf(window));
+}
+
+// Puts the frame's corner at position, with the frame the window system
+// knows: a widget's own move would go by the frame it saw last. A frame not
+// known yet counts as none.
+void moveFrame(QWidget* window, const QPoint& position)
+{
+    // A hidden window has no frame yet: where it is to go is the widget's
+    // business until it is shown, and placed again once framed.
+    if (!window->isVisible()) {
+        window->move(position);
+        return;
+    }
+    const QMargins frame = frameOf(window);
+    const QRect client(position + QPoint(frame.left(), frame.top()), window->size());
+    if (client != window->geometry() || framePosition(window) != position)
+        window->setGeometry(client);
 }
 
 class ScreenFit : public QObject {
@@ -43,12 +77,26 @@ protected:
     {
         if (watched != window_)
             return false;
+
         switch (event->type()) {
+        case QEvent::Hide:
+            // Minimised, it is still shown where it was.
+            if (!event->spontaneous())
+                shown_ = false;
+            break;
         case QEvent::Show:
-            // pos() is the frame's corner even while the window is being
-            // shown, before frameGeometry() has caught up with the frame.
-            wanted_ = window_->pos();
-            fit();
+            // Qt shows a window once more when it is made full screen,
+            // maximised or normal again: that is no showing of the window.
+            if (shown_)
+                break;
+            shown_ = true;
+            // Until the window is on the screen, its frame may be one that
+            // the window manager has not drawn yet, or none: once the frame
+            // is there it is placed again from where it was put, this once.
+            framePending_ = true;
+            // Known before the move, whose event may come at once.
+            shownAt_ = fitted(framePosition(window_));
+            moveFrame(window_, shownAt_);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -57,10 +105,16 @@ protected:
         case QEvent::Enter:
             // The window manager has put its frame around the window, maybe
             // without moving the window, and the frame's size is known at
-            // last. The user dragging the window about changes no frame and
-            // is left alone.
-            if (window_->isVisible() && frameOf(window_) != frame_)
-                fit();
+            // last. Whatever comes later is the user's or the window
+            // manager's doing (a move, maximising and restoring, a frame
+            // taken away and given back), which keeps its own windows on
+            // the screen and is left alone: a window moved back to where it
+            // was shown would jump from where the user put it.
+            if (framePending_ && window_->isVisible() && window_->windowHandle()
+                && window_->windowHandle()->isExposed() && !frameOf(window_).isNull()) {
+                framePending_ = false;
+                moveFrame(window_, fitted(shownAt_));
+            }
             break;
         default:
             break;
@@ -69,41 +123,61 @@ protected:
     }
 
 private:
-    void fit()
+    // Where the window goes from where it is, or is about to be put.
+    QPoint fitted(const QPoint& from) const
     {
-        frame_ = frameOf(window_);
         // A Wayland compositor places windows itself; a client cannot.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            return;
-        // Where the window was put when it was shown, with as much of the
-        // frame as is known: moving it just enough counts from there.
-        const QRect frame(wanted_, window_->frameSize());
-        QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+            return from;
+        // The window manager's own places: it keeps them inside the screen.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return from;
+        // With as much of the frame as is known: pos() is the frame's corner
+        // even while the window is being shown, before frameGeometry() has
+        // caught up with the frame.
+        const QRect frame(from, frameSizeOf(window_));
+        QScreen* screen = QGuiApplication::screenAt(frame.center());
+        if (!screen)
+            screen = QGuiApplication::screenAt(frame.topLeft());
         if (!screen)
             screen = window_->screen();
         if (!screen)
-            return;
-        const QPoint position = fittedPosition(frame, screen->availableGeometry());
-        if (position != window_->pos())
-            window_->move(position);
+            return from;
+        return fittedPosition(frame, screen->availableGeometry());
     }
 
     QWidget* window_;
-    QMargins frame_;
-    QPoint wanted_;
+    QPoint shownAt_;
+    bool shown_ = false;
+    bool framePending_ = false;
 };
 
 } // namespace
 
 QPoint fittedPosition(const QRect& frame, const QRect& area)
 {
-    return {fitted(frame.left(), frame.width(), area.left(), area.width()),
-            fitted(frame.top(), frame.height(), area.top(), area.height())};
+    return {fittedStart(frame.left(), frame.width(), area.left(), area.width()),
+            fittedStart(frame.top(), frame.height(), area.top(), area.height())};
 }
 
 void keepOnScreen(QWidget* window)
 {
     new ScreenFit(window);
+}
+
+void followToScreenOf(QWidget* window, const QWidget* owner, const QPoint& placed)
+{
+    if (!owner || owner == window || !owner->isVisible())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QScreen* ownerScreen = QGuiApplication::screenAt(QRect(framePosition(owner), frameSizeOf(owner)).center());
+    if (!ownerScreen)
+        ownerScreen = owner->screen();
+    QScreen* screen = QGuiApplication::screenAt(QRect(framePosition(window), frameSizeOf(window)).center());
+    if (!ownerScreen || screen == ownerScreen)
+        return;
+    moveFrame(window, ownerScreen->geometry().topLeft() + placed);
 }
 
 } // namespace tk

@@ -14,7 +14,15 @@ QPoint fittedPosition(const QRect& frame, const QRect& area);
 
 // Keeps a top-level window inside its screen's available area each time it
 // is shown, and once more when the window manager's frame around it becomes
-// known. A window that fits stays exactly where it was put.
+// known: moved only when it lies outside the area, from where it is shown.
+// A window that fits stays exactly where it was put, and what the user or
+// the window manager does with it later is left as they did it.
 void keepOnScreen(QWidget* window);
+
+// Before a window of the program is shown: when it would appear on another
+// monitor than owner, the program's main window, it goes to owner's monitor,
+// placed from that monitor's origin as placed is from the desktop's. On the
+// monitor it is on already it stays where it was left.
+void followToScreenOf(QWidget* window, const QWidget* owner, const QPoint& placed);
 
 } // namespace tk
