@@ -98,6 +98,8 @@ void Application::adoptForm(Form* form)
     ownedForms_.emplace_back(form);
     if (!mainForm_)
         mainForm_ = form;
+    else
+        form->followScreenOf(mainForm_);
 }
 
 int Application::run()

@@ -219,8 +219,7 @@ void Form::showForm()
     // already there needs bringing to the front.
     const bool wasVisible = isVisible();
     if (!wasVisible) {
-        auto* app = Application::instance();
-        followToScreenOf(this, app ? app->mainForm() : nullptr, placed_);
+        followToScreenOf(this, screenOwner_, placed_);
     }
     show();
     if (wasVisible)

@@ -71,6 +71,10 @@ public:
     // itself out smaller. A form without it keeps its size.
     std::function<void(const QSize& room)> onLittleRoom;
 
+    // The window whose monitor this form opens on, at its designed offset
+    // from that monitor's origin (the application names its main form).
+    void followScreenOf(const QWidget* owner) { screenOwner_ = owner; }
+
     std::function<void()> onCreate;
     std::function<void()> onActivate;
     // With key preview: every typed character, before the focused control
@@ -101,6 +105,7 @@ private:
     MainMenu* mainMenu_ = nullptr;
     QSize clientSize_;
     QPoint placed_;
+    QPointer<const QWidget> screenOwner_;
     // The screen's scale when the frame was last laid out.
     qreal layoutScale_ = 1;
     // The scale before a change of screen, until the window manager's
