@@ -15,19 +15,14 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-# MinGW's C++ runtime, wherever the compiler keeps it.
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} knows no ${dll}; the program cannot run without it")
-  endif()
-  file(REAL_PATH "${path}" path)
+# MinGW's C++ runtime, as Windows.cmake found it beside the compiler.
+foreach(dll IN LISTS QUORBIX_MINGW_RUNTIME)
+  file(REAL_PATH "${dll}" path)
   install(FILES "${path}" DESTINATION .)
 endforeach()
 
-# Without it Qt would look for its catalogues where Qt was built. Paths are
-# relative to the folder of qt.conf, which is the program's.
+# Where Qt finds its plugins and catalogues in this folder, rather than by
+# guessing; paths are relative to the folder of qt.conf, the program's.
 set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf)
 file(WRITE ${qt_conf} "[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n")
 install(FILES ${qt_conf} DESTINATION .)
@@ -35,17 +30,15 @@ install(FILES ${qt_conf} DESTINATION .)
 # Qt's catalogues (the buttons and menus Qt draws itself) for the game's
 # languages, from Debian's qt6-translations-l10n; they are the same files on
 # every platform. Qt has none for some of them, which then keep Qt's English.
-find_path(QUORBIX_QT_CATALOGUES qtbase_de.qm
-          PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 file(GLOB own_catalogues RELATIVE ${PROJECT_SOURCE_DIR}/i18n ${PROJECT_SOURCE_DIR}/i18n/quorbix2_*.ts)
-if(QUORBIX_QT_CATALOGUES)
+if(QUORBIX_QT_TRANSLATIONS)
   foreach(ts IN LISTS own_catalogues)
     string(REGEX REPLACE "^quorbix2_(.*)\\.ts$" "\\1" lang ${ts})
     string(REGEX REPLACE "_.*" "" language ${lang})
     # Qt asks for the language with its region first, then without.
     foreach(name IN ITEMS ${lang} ${language})
-      if(EXISTS ${QUORBIX_QT_CATALOGUES}/qtbase_${name}.qm)
-        install(FILES ${QUORBIX_QT_CATALOGUES}/qtbase_${name}.qm DESTINATION translations)
+      if(EXISTS ${QUORBIX_QT_TRANSLATIONS}/qtbase_${name}.qm)
+        install(FILES ${QUORBIX_QT_TRANSLATIONS}/qtbase_${name}.qm DESTINATION translations)
         break()
       endif()
     endforeach()
