@@ -155,21 +155,20 @@ include(CPack)
 
 # Tests ----------------------------------------------------------------------
 
-# Both build the package from this tree and try it under Wine; registered
-# where the tools exist (scripts/setup installs them for the Windows build).
-if(QUORBIX_TESTS)
-  find_program(QUORBIX_MAKENSIS makensis)
+# Both build a package from this tree and try it under Wine, on an X server
+# of their own (the game runs on Qt's windows platform there).
+if(BUILD_TESTING)
+  # Debian keeps the 64-bit loader in Wine's library folder, off the PATH.
   find_program(QUORBIX_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-  find_program(QUORBIX_XVFB Xvfb)
-  find_program(QUORBIX_UNZIP unzip)
-  if(QUORBIX_MAKENSIS AND QUORBIX_WINE64 AND QUORBIX_XVFB AND QUORBIX_UNZIP)
-    foreach(package installer zip)
-      add_test(NAME package-windows-${package}
-               COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/x11-session --
-                       ${PROJECT_SOURCE_DIR}/scripts/check-windows-package ${PROJECT_BINARY_DIR} ${package})
-      set_tests_properties(package-windows-${package} PROPERTIES TIMEOUT 600 LABELS package)
-    endforeach()
-  else()
-    message(STATUS "Windows package tests left out: makensis, wine64, Xvfb or unzip is missing")
+  set(missing)
+  if(NOT QUORBIX_WINE64)
+    list(APPEND missing wine64)
   endif()
+  foreach(package installer zip)
+    quorbix_add_client_test(NAME package-windows-${package} LABELS package
+      NEEDS makensis unzip strings xwininfo locale Xvfb dbus-run-session MISSING ${missing}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/x11-session --
+              ${PROJECT_SOURCE_DIR}/scripts/check-windows-package ${PROJECT_BINARY_DIR} ${package})
+    set_tests_properties(package-windows-${package} PROPERTIES TIMEOUT 600)
+  endforeach()
 endif()
