@@ -107,6 +107,21 @@ endfunction()
 # but its first; they are set here, after the cases are found, instead.
 function(quorbix_discover_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;TIMEOUT" "LABELS;ENVIRONMENT")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    # Under an emulator (Wine) each start of a program costs about a second,
+    # so the program runs all its cases in one start, as the one test
+    # PREFIX + "all"; its output names each case that failed or was skipped.
+    set(name ${arg_PREFIX}all)
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
+    if(arg_ENVIRONMENT)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+    if(arg_TIMEOUT)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+    return()
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX "${arg_PREFIX}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        TEST_LIST ${target}_TESTS)
   set(properties "LABELS [==[${arg_LABELS}]==]")

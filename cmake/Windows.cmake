@@ -71,7 +71,7 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
 
   # GoogleTest from Debian's sources, built by the cross compiler: the
   # compiler's warnings are for this project's code, not for GoogleTest's.
-  if(QUORBIX_TESTS AND NOT TARGET GTest::gtest)
+  if(BUILD_TESTING AND NOT TARGET GTest::gtest)
     find_path(QUORBIX_GOOGLETEST_SOURCE CMakeLists.txt PATHS /usr/src/googletest
               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     get_directory_property(saved_options COMPILE_OPTIONS)
