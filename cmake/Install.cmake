@@ -66,7 +66,8 @@ else()
   install(FILES ${QUORBIX_DATA}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 
-if(BUILD_TESTING)
+# The Linux desktop files and the Debian package.
+if(BUILD_TESTING AND NOT WIN32)
   quorbix_add_client_test(NAME desktop-validate LABELS package NEEDS desktop-file-validate appstreamcli
                           COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-desktop)
   set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)

@@ -66,8 +66,34 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     list(APPEND dll_dirs ${dir})
   endforeach()
   list(REMOVE_DUPLICATES dll_dirs)
-  list(JOIN dll_dirs ":" dll_path)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORBIX_WINE_RUN} --prefix ${PROJECT_BINARY_DIR}/wine --path ${dll_path} --)
+  list(JOIN dll_dirs ":" QUORBIX_WINE_DLL_PATH)
+
+  # Qt's offscreen platform on Windows reads its fonts from one folder, not
+  # from the system: the faces the tests find through fontconfig on Linux
+  # (the windows' stand-ins, and glyphs for the languages' scripts), linked
+  # into one folder of the build.
+  set(QUORBIX_WINE_FONTS ${PROJECT_BINARY_DIR}/wine-fonts)
+  file(REMOVE_RECURSE ${QUORBIX_WINE_FONTS})
+  file(MAKE_DIRECTORY ${QUORBIX_WINE_FONTS})
+  find_program(QUORBIX_FC_LIST fc-list)
+  if(QUORBIX_FC_LIST)
+    foreach(family IN ITEMS "Liberation Sans" "Liberation Mono" "Inconsolata" "DejaVu Sans" "DejaVu Sans Mono"
+                            "Noto Sans" "Noto Sans Mono" "Noto Sans CJK SC" "Noto Sans Arabic" "Noto Sans Hebrew"
+                            "Noto Sans Devanagari")
+      execute_process(COMMAND ${QUORBIX_FC_LIST} ":family=${family}" --format "%{file}\n"
+                      OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      string(REPLACE "\n" ";" files "${files}")
+      foreach(font IN LISTS files)
+        get_filename_component(name "${font}" NAME)
+        if(font AND NOT EXISTS ${QUORBIX_WINE_FONTS}/${name})
+          file(CREATE_LINK "${font}" ${QUORBIX_WINE_FONTS}/${name} SYMBOLIC)
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORBIX_WINE_RUN} --prefix ${PROJECT_BINARY_DIR}/wine
+      --path ${QUORBIX_WINE_DLL_PATH} --fonts ${QUORBIX_WINE_FONTS} --)
 
   # GoogleTest from Debian's sources, built by the cross compiler: the
   # compiler's warnings are for this project's code, not for GoogleTest's.

@@ -29,10 +29,15 @@ TEST_P(StandIns, SameFaceAndFallbackOrderAsTheSubstitution)
     const QStringList substitutes = lower(QFont::substitutes(family));
     ASSERT_FALSE(substitutes.isEmpty()) << "the application registers the stand-ins";
     const QStringList families = tk::fontFamilies({family});
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive) && families.first() == family) {
+        // Windows has the designed face itself: the stand-ins follow it.
+        EXPECT_EQ(lower(families.mid(1)), substitutes);
+        return;
+    }
     if (families == QStringList{family})
         GTEST_SKIP() << "none of the stand-ins is installed";
 
-    const QStringList installed = QFontDatabase::families();
     const qsizetype first = substitutes.indexOf(families.first().toLower());
     ASSERT_GE(first, 0) << families.first().toStdString();
     EXPECT_TRUE(installed.contains(families.first(), Qt::CaseInsensitive));

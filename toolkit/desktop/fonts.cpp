@@ -34,15 +34,47 @@ std::array<StandIns, 2>& standIns()
     return table;
 }
 
+// The one difference between desktops: Windows has the designed faces
+// themselves, and where one is missing (a trimmed system, or Wine) its own
+// faces of the kind stand in after the free ones: the interface face of the
+// system and Tahoma, or Lucida Console and Courier New.
+#ifdef Q_OS_WIN
+constexpr bool DesignedFacesAreTheSystems = true;
+void addSystemFaces(StandIns& entry)
+{
+    if (entry.family == QLatin1String(InterfaceFace)) {
+        const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        if (!system.isEmpty() && !entry.faces.contains(system, Qt::CaseInsensitive)
+            && system.compare(entry.family, Qt::CaseInsensitive) != 0)
+            entry.faces += system;
+        entry.faces += QStringLiteral("Tahoma");
+    } else {
+        entry.faces += {QStringLiteral("Lucida Console"), QStringLiteral("Courier New")};
+    }
+}
+#else
+constexpr bool DesignedFacesAreTheSystems = false;
+void addSystemFaces(StandIns&) {}
+#endif
+
 } // namespace
 
 void resolveFontStandIns()
 {
     const QStringList installed = QFontDatabase::families();
+    static bool added = false;
     for (StandIns& entry : standIns()) {
+        if (!added)
+            addSystemFaces(entry);
         // Kept for any font that still names the designed face: Qt then
         // finds the same faces, only by the longer way.
         QFont::insertSubstitutions(entry.family, entry.faces);
+        // Where the designed face itself is there, it is the face; the
+        // stand-ins follow it for glyphs it lacks.
+        if (DesignedFacesAreTheSystems && installed.contains(entry.family, Qt::CaseInsensitive)) {
+            entry.resolved = QStringList{entry.family} + entry.faces;
+            continue;
+        }
         const auto first = std::find_if(entry.faces.cbegin(), entry.faces.cend(), [&](const QString& face) {
             return installed.contains(face, Qt::CaseInsensitive);
         });
@@ -53,6 +85,7 @@ void resolveFontStandIns()
         entry.resolved = first != entry.faces.cend() ? QStringList(first, entry.faces.cend())
                                                      : QStringList{entry.family};
     }
+    added = true;
 }
 
 QStringList fontFamilies(const QStringList& families)

@@ -5,9 +5,10 @@
 namespace tk {
 
 // The windows are laid out in fixed pixels for the compact interface and
-// console faces of the desktop the game was designed on. Where those are
-// missing, installed faces of the same kind and width stand in for them, so
-// every caption stays inside its control.
+// console faces of the desktop the game was designed on, Windows, where
+// they are used as they are. Where they are missing, installed faces of the
+// same kind and width stand in for them, so every caption stays inside its
+// control.
 inline constexpr char InterfaceFace[] = "Segoe UI";
 inline constexpr char ConsoleFace[] = "Consolas";
 

@@ -11,7 +11,9 @@ namespace tk {
 // as Qt programs find their shortcuts; otherwise the typed character. So a
 // child on a Russian keyboard who presses the key engraved Y gives "y", not
 // "н", while a lookalike typed on a Latin layout (Cyrillic У, Greek Μ,
-// fullwidth Ｙ) stays what it is.
+// fullwidth Ｙ) stays what it is. On Windows the key's virtual-key code
+// (VK_A to VK_Z, VK_0 to VK_9) is that Latin letter or digit on every
+// layout, as Windows' own shortcuts find it; the keymap is not read there.
 char32_t latinKey(const QKeyEvent& event, char32_t typed);
 
 } // namespace tk
