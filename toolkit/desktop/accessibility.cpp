@@ -128,6 +128,13 @@ void announce(QWidget* window, const QString& message)
     if (!announcer)
         announcer = new Announcer(window);
     announcer->say(message);
+#if defined(Q_OS_WIN)
+    // Qt's UI Automation bridge passes on no notification that appears; a
+    // value changed to a text it raises as UI Automation's own notification
+    // event, which Narrator and NVDA speak at once, interrupting the last.
+    QAccessibleValueChangeEvent spoken(announcer, message);
+    QAccessible::updateAccessibility(&spoken);
+#endif
 #endif
 }
 
