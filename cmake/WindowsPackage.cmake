@@ -48,11 +48,15 @@ else()
 endif()
 
 # The licences, with Windows line ends so that Notepad and the installer's
-# licence page show their lines.
+# licence page show their lines. Each part is a text, or a file (a full path)
+# whose text is taken: Debian's licence texts and its packages' copyright files.
 function(quorbix_windows_text out)
   set(text)
   foreach(part IN LISTS ARGN)
-    if(EXISTS "${part}")
+    if(IS_ABSOLUTE "${part}")
+      if(NOT EXISTS "${part}")
+        message(FATAL_ERROR "${part} is missing: the Windows packages ship its text")
+      endif()
       file(READ "${part}" part)
     endif()
     string(APPEND text "${part}")
@@ -127,7 +131,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorbix2)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorbix2)
 set(CPACK_NSIS_PACKAGE_NAME Quorbix2)
 set(CPACK_NSIS_DISPLAY_NAME Quorbix2)
-# Doubled twice: once for this file, once for CPack's configuration file.
+# Four backslashes for one: this file and CPack's configuration file each
+# take half.
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 set(CPACK_NSIS_URL_INFO_ABOUT ${QUORBIX_HOMEPAGE})
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
