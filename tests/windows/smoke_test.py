@@ -3,13 +3,15 @@
 meets it: on an X server of this test's own (Xvfb -displayfd), with a Wine
 prefix and home of its own, keys and clicks sent through XTest.
 
-    smoke_test.py WINE_RUN QUORBIX2_EXE WINEPREFIX DLL_PATH [SCREENSHOT.png]
+    smoke_test.py [--locale LOCALE --title TITLE] WINE_RUN QUORBIX2_EXE WINEPREFIX DLL_PATH [SCREENSHOT.png]
 
 It checks that the main window opens with the program's title and a client
 area of 609x487 below its menu bar, that Space starts a simple game and the
 first player's key y is judged (the score table changes), that the player
 keys dialog opens from the Settings menu and closes with Escape, and that
-Alt+F4 ends the program with exit code 0. Every wait is bounded; nothing
+Alt+F4 ends the program with exit code 0. With --locale, Wine gives the
+program that user interface language (from LANG), and the main window must
+open with TITLE, in that language, before Alt+F4 ends it. Every wait is bounded; nothing
 sleeps for a fixed time. Exit code 77 (a skip) when a tool is missing.
 """
 
@@ -57,8 +59,9 @@ def wait_for(what, probe, timeout):
 
 
 class Session:
-    def __init__(self, wine_run, exe, prefix, dll_path):
+    def __init__(self, wine_run, exe, prefix, dll_path, locale=None):
         self.wine_run, self.exe, self.prefix, self.dll_path = wine_run, exe, prefix, dll_path
+        self.locale = locale
         self.xvfb = None
         self.game = None
         self.display = None
@@ -95,13 +98,24 @@ class Session:
     def start_game(self):
         # Qt's own windows platform, whatever the tests around this one use.
         env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        if self.locale:
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            env["LANG"] = self.locale
         self.game = subprocess.Popen(
             [self.wine_run, "--prefix", self.prefix, "--path", self.dll_path, "--display", self.display, "--",
              self.exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
 
     def windows_named(self, title):
-        out = self.x("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title, check=False)
-        return [w for w in out.split()]
+        """The program's windows showing title, read as UTF-8 from the X server."""
+        found = []
+        for window in self.x("xdotool", "search", "--onlyvisible", "--class", "quorbix2", check=False).split():
+            result = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], capture_output=True, timeout=30,
+                                    env=dict(self.env(), LC_ALL="C.UTF-8"))
+            line = result.stdout.decode("utf-8", errors="replace").strip()
+            if line.endswith('= "%s"' % title):
+                found.append(window)
+        return found
 
     def geometry(self, window):
         info = {}
@@ -152,17 +166,25 @@ def menu_bar_height(session, window, width):
 
 
 def main():
-    if len(sys.argv) < 5:
+    args = sys.argv[1:]
+    locale, title = None, TITLE
+    while args[:1] and args[0] in ("--locale", "--title") and len(args) > 1:
+        if args[0] == "--locale":
+            locale = args[1]
+        else:
+            title = args[1]
+        args = args[2:]
+    if len(args) < 4:
         print(__doc__)
         return 2
-    wine_run, exe, prefix, dll_path = sys.argv[1:5]
-    screenshot = sys.argv[5] if len(sys.argv) > 5 else None
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+    wine_run, exe, prefix, dll_path = args[:4]
+    screenshot = args[4] if len(args) > 4 else None
+    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import"):
         if not shutil.which(tool):
             print("SKIP: %s is not installed" % tool)
             return SKIP
 
-    session = Session(wine_run, exe, prefix, dll_path)
+    session = Session(wine_run, exe, prefix, dll_path, locale)
     global current, failure_shot
     current = session
     if screenshot:
@@ -171,7 +193,7 @@ def main():
         session.start_x()
         session.start_game()
         # The first start makes the Wine prefix, which takes a while.
-        main_window = wait_for("the main window", lambda: session.windows_named(TITLE), 180)[0]
+        main_window = wait_for("the main window titled %s" % title, lambda: session.windows_named(title), 180)[0]
         x, y, width, height = wait_for("the main window's size",
                                        lambda: (lambda g: g if g[2] > 1 else None)(session.geometry(main_window)), 30)
         bar = menu_bar_height(session, main_window, width)
@@ -182,6 +204,10 @@ def main():
 
         def client_box(box):
             return (box[0], box[1] + bar, box[2], box[3])
+
+        if locale:
+            print("the main window speaks the language of %s" % locale)
+            return close(session, main_window)
 
         session.x("xdotool", "windowfocus", "--sync", main_window)
         idle_disc = session.pixels(main_window, client_box(DISC_FRAME))
@@ -220,19 +246,23 @@ def main():
         wait_for("the player keys dialog to close", lambda: not session.windows_named(KEYS_TITLE), 30)
         print("player keys dialog closed")
 
-        session.x("xdotool", "windowfocus", "--sync", main_window)
-        session.x("xdotool", "key", "alt+F4")
-        try:
-            code = session.game.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            fail("the program still runs 60 s after Alt+F4")
-        output = session.game.stdout.read().decode(errors="replace").strip()
-        if code != 0:
-            fail("the program ended with exit code %d: %s" % (code, output))
-        print("Alt+F4 ended the program with exit code 0")
-        return 0
+        return close(session, main_window)
     finally:
         session.stop()
+
+
+def close(session, main_window):
+    session.x("xdotool", "windowfocus", "--sync", main_window)
+    session.x("xdotool", "key", "alt+F4")
+    try:
+        code = session.game.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        fail("the program still runs 60 s after Alt+F4")
+    output = session.game.stdout.read().decode(errors="replace").strip()
+    if code != 0:
+        fail("the program ended with exit code %d: %s" % (code, output))
+    print("Alt+F4 ended the program with exit code 0")
+    return 0
 
 
 if __name__ == "__main__":
