@@ -3,6 +3,12 @@
 
 set(QUORBIX_DATA ${PROJECT_SOURCE_DIR}/data)
 set(QUORBIX_HOMEPAGE https://github.com/quorbix/quorbix2)
+
+# Windows has no desktop entries nor Debian packages: a folder of its own.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+  return()
+endif()
 set(QUORBIX_ICON_SIZES 16 24 32 48 64 128 256)
 
 # Debian keeps games in <prefix>/games (policy 11.11), outside some desktop
