@@ -56,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse oyuncu ceza puanı alır).</translation>
+        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse tuşa basan oyuncu ceza puanı alır).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -345,7 +345,7 @@ oyuncuların basacağı tuşları seç. Tuşlar A–Z
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Cevap tuşları A–Z harfleri (Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–9 rakamları olmalıdır!</translation>
+        <translation>Cevap tuşları A–⁠Z harfleri (Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–⁠9 rakamları olmalıdır!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
