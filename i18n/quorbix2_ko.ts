@@ -56,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“시작”을 누르면 수가 나누는 수와 함께(계산하는 수가 있으면 그 수도) 잠시 동안 나타나요. 이때 선수들은 “자기” 키를 누를 수 있어요(처음 설정: 선수 1은 “Y”, 선수 2는 “M”). 나타난 수가(더하는 수를 더하거나 빼는 수를 뺀 다음에) 정말로 나누는 수로 나누어떨어지면, 먼저 키를 누른 선수가 점수를 얻어요(답이 아닌 수이면 키를 누른 선수가 감점을 받아요).</translation>
+        <translation>“시작”을 누르면 수가 나누는 수와 함께(계산하는 수가 있으면 그 수도) 잠시 동안 나타나요. 이때 선수들은 “자기” 키를 누를 수 있어요(처음 설정: 선수 1은 “Y”, 선수 2는 “M”). 나타난 수가(더하는 수를 더하거나 빼는 수를 뺀 다음에) 정말로 나누는 수로 나누어떨어지면, 먼저 키를 누른 선수가 점수를 얻어요(답이 아닌 수이면 키를 누른 선수가 감점을 받아요).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 알파벳(대문자와 소문자는 구별하지 않아요)이나 숫자여야 해요. 처음 설정: 선수 1은 “Y”, 선수 2는 “M”.</translation>
+        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 알파벳(대문자와 소문자는 구별하지 않아요)이나 숫자여야 해요. 처음 설정: 선수 1은 “Y”, 선수 2는 “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -301,7 +301,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>“선수 1”과 “선수 2”는 그 칸을 고치기만 하면 자기 이름으로 바꿀 수 있어요.</translation>
+        <translation>“선수 1”과 “선수 2”는 그 칸을 고치기만 하면 자기 이름으로 바꿀 수 있어요.</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
