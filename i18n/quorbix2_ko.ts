@@ -186,7 +186,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>목록에 있는 수(2, 5, 10, 20, 25, 50, 100) 중에서 나누는 수로 쓰지 않을 수를 하나 이상 고르세요(제외한 나누는 수에는 “체크” 표시가 붙어요). 이 설정은 답이 “너무 쉬워지는” 것을 막으려고 만들었어요(2나 10으로 나누어떨어지는 수를 찾는 것은 정말 어렵지 않으니까요…).</translation>
+        <translation>목록에 있는 수(2, 5, 10, 20, 25, 50, 100) 중에서 나누는 수로 쓰지 않을 수를 하나 이상 고르세요(제외한 나누는 수에는 “체크” 표시가 붙어요). 이 설정은 답이 “너무 쉬워지는” 것을 막으려고 만들었어요(2나 10으로 나누어떨어지는 수를 찾는 것은 하나도 어렵지 않으니까요…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -216,7 +216,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞는 답(키 누르기)은 1점을 얻고, 틀린 답은 1점을 잃어요. 이 설정에 체크하면 틀린 답은 2점을 잃어요.</translation>
+        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞게 답하면(키 누르기) 1점을 얻고, 틀리게 답하면 1점을 잃어요. 이 설정에 체크하면 틀리게 답할 때 2점을 잃어요.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>

@@ -201,7 +201,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Sayının (ve bölenin, varsa işlem sayısının da) en fazla ne kadar süre gösterileceğini seç. 1 saniye, 2 saniye ya da 5 saniye seçebilirsin.</translation>
+        <translation>Sayının (ve bölenin, varsa işlem sayısının da) en fazla ne kadar süre gösterileceğini seç. 1 saniye, 2 saniye ya da 5 saniye seçebilirsin.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
