@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Το πλήκτρο κάθε παίκτη πρέπει να είναι λατινικό γράμμα (A–Z) ή ψηφίο (0–9)!</translation>
+        <translation>Το πλήκτρο κάθε παίκτη πρέπει να είναι λατινικό γράμμα (A–⁠Z) ή ψηφίο (0–⁠9)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

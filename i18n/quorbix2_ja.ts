@@ -56,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>「スタート」をおすと、数がわる数と（計算する数があるときはその数も）いっしょに、しばらくの間表示されます。選手は「自分の」キーをおすことができます（はじめの設定は、選手1が「Y」、選手2が「M」）。表示された数が（たす数をたしたり、ひく数をひいたりした後で）ほんとうにわる数でわり切れるなら、先にキーをおした選手に点が入ります（答えではない数のときは、減点になります）。</translation>
+        <translation>「スタート」をおすと、数がわる数と（計算する数があるときはその数も）いっしょに、しばらくの間表示されます。選手は「自分の」キーをおすことができます（はじめのせっていは、選手1が「Y」、選手2が「M」）。表示された数が（たす数をたしたり、ひく数をひいたりした後で）ほんとうにわる数でわり切れるなら、先にキーをおした選手に点が入ります（答えではない数のときは、キーをおした選手の点がへります）。</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>注意：設定を変えたときは（「数を動かす」「まちがいは−2点」「答えのキー」はのぞきます）、新しいゲームを始めないと、変えた設定は使われません！</translation>
+        <translation>注意：せっていを変えたときは（「数を動かす」「まちがいは−2点」「答えのキー」はのぞきます）、新しいゲームを始めないと、変えたせっていは使われません！</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Choose the maximum value for the display numbers. For &quot;easy&quot; game, choose 100 (default), for &quot;difficult&quot; game, choose 1000.</source>
         <comment>help line 32</comment>
-        <translation>表示される数を、いくつまでにするかをえらびます。「やさしい」ゲームなら100（はじめの設定）、「むずかしい」ゲームなら1000をえらびます。</translation>
+        <translation>表示される数を、いくつまでにするかをえらびます。「やさしい」ゲームなら100（はじめのせってい）、「むずかしい」ゲームなら1000をえらびます。</translation>
     </message>
     <message>
         <source>Max. divider</source>
@@ -171,7 +171,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>わる数を、いくつまでにするかをえらびます。これも、ゲームのむずかしさを大きく変える設定です。いちばん大きいわる数が10（はじめの設定）なら、答えはわりと見つけやすいです（いちばん大きい数が100なら、なおさらです）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？&#x3000;274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
+        <translation>わる数を、いくつまでにするかをえらびます。これも、ゲームのむずかしさを大きく変えるせっていです。いちばん大きいわる数が10（はじめのせってい）なら、答えはわりと見つけやすいです（少なくとも、いちばん大きい数が100のときは）。いちばん大きいわる数が100で、いちばん大きい数が1000だと、ほとんどの人にとって、ゲームはとてもむずかしくなります（187は17でわり切れる？&#x3000;274は21でわり切れる？）。注意：いちばん大きい数が100のときは、いちばん大きいわる数は10か20しかえらべません。</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>ならんでいる数（2、5、10、20、25、50、100）の中から、わる数に使わない数を1つ以上えらびます（使わないわる数には「チェック」の印がつきます）。この設定は、答えが「かんたんすぎる」のをさけるためのものです（2や10でわり切れる数を見つけるのは、ほんとうにかんたんですから……）。</translation>
+        <translation>ならんでいる数（2、5、10、20、25、50、100）の中から、わる数に使わない数を1つ以上えらびます（使わないわる数には「チェック」の印がつきます）。このせっていは、答えが「かんたんすぎる」のをさけるためのものです（2や10でわり切れる数を見つけるのは、ほんとうにかんたんですから……）。</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -216,7 +216,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>はじめの設定では、正しい答え（キーをおす）で得点が1点ふえ、まちがった答えで1点へります。この設定にチェックを入れると、まちがった答えで2点へります。</translation>
+        <translation>はじめのせっていでは、正しい答え（キーをおす）で得点が1点ふえ、まちがった答えで1点へります。このせっていにチェックを入れると、まちがった答えで2点へります。</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -231,7 +231,7 @@
     <message>
         <source>The display numbers are carried by colored shapes, that move around in the box, where they appear. If you don&apos;t like that, or if it makes it to difficult to you for quickly reading the number, uncheck this option.</source>
         <comment>help line 52</comment>
-        <translation>表示される数は色のついた丸の上にあり、その丸は、数が表示されるわくの中を動き回ります。それがいやなときや、数をすばやく読みにくいときは、この設定のチェックを外してください。</translation>
+        <translation>表示される数は色のついた丸の上にあり、その丸は、数が表示されるわくの中を動き回ります。それがいやなときや、数をすばやく読みにくいときは、このせっていのチェックを外してください。</translation>
     </message>
     <message>
         <source>Player keys...</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>選手が答えるときにおすキーをえらびます。表示された数が答え（わる数でわり切れる数。計算する数があるときは、その数をたしたりひいたりした後で）だと思ったら、このキーをおします。キーはアルファベット（大文字と小文字は区別しません）か数字です。はじめの設定：選手1は「Y」、選手2は「M」。</translation>
+        <translation>選手が答えるときにおすキーをえらびます。表示された数が答え（わる数でわり切れる数。計算する数があるときは、その数をたしたりひいたりした後で）だと思ったら、このキーをおします。キーはアルファベット（大文字と小文字は区別しません）か数字です。はじめのせってい：選手1は「Y」、選手2は「M」。</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -341,7 +341,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>設定が正しくありません</translation>
+        <translation>せっていが正しくありません</translation>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
@@ -553,7 +553,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Invalid settings</source>
-        <translation>設定が正しくありません</translation>
+        <translation>せっていが正しくありません</translation>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>

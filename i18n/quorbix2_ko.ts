@@ -56,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“시작”을 누르면 수가 나누는 수와 함께(계산하는 수가 있으면 그 수도) 잠시 동안 나타나요. 이때 선수들은 “자기” 키를 누를 수 있어요(처음 설정: 선수1은 “Y”, 선수2는 “M”). 나타난 수가(더하는 수를 더하거나 빼는 수를 뺀 다음에) 정말로 나누는 수로 나누어떨어지면, 먼저 키를 누른 선수가 점수를 얻어요(답이 아닌 수이면 감점을 받아요).</translation>
+        <translation>“시작”을 누르면 수가 나누는 수와 함께(계산하는 수가 있으면 그 수도) 잠시 동안 나타나요. 이때 선수들은 “자기” 키를 누를 수 있어요(처음 설정: 선수 1은 “Y”, 선수 2는 “M”). 나타난 수가(더하는 수를 더하거나 빼는 수를 뺀 다음에) 정말로 나누는 수로 나누어떨어지면, 먼저 키를 누른 선수가 점수를 얻어요(답이 아닌 수이면 키를 누른 선수가 감점을 받아요).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -171,7 +171,7 @@
     <message>
         <source>Choose the maximum value for the divider. Another option, that largely effects the difficulty level of the game. With maximum divider = 10 (default), the answer is rather easy to find (at least if maximum number is set to 100); with maximum divider = 100 and maximum number = 1000, the game can become really hard for most users (is 187 a divider of 17? is 274 a divider of 21?). Please note, that with max. number = 100, the only selectable values for max. divider are 10 and 20.</source>
         <comment>help line 36</comment>
-        <translation>나누는 수의 가장 큰 값을 고르세요. 이 설정도 게임의 난이도를 크게 바꿔요. 가장 큰 나누는 수가 10(처음 설정)이면 답을 꽤 쉽게 찾을 수 있어요(가장 큰 수가 100이면 더욱 그래요). 가장 큰 나누는 수가 100이고 가장 큰 수가 1000이면 대부분의 사람에게 게임이 정말 어려워져요(187은 17로 나누어떨어질까요? 274는 21로 나누어떨어질까요?). 주의하세요: 가장 큰 수가 100이면 가장 큰 나누는 수는 10이나 20만 고를 수 있어요.</translation>
+        <translation>나누는 수의 가장 큰 값을 고르세요. 이 설정도 게임의 난이도를 크게 바꿔요. 가장 큰 나누는 수가 10(처음 설정)이면 답을 꽤 쉽게 찾을 수 있어요(적어도 가장 큰 수가 100일 때는요). 가장 큰 나누는 수가 100이고 가장 큰 수가 1000이면 대부분의 사람에게 게임이 정말 어려워져요(187은 17로 나누어떨어질까요? 274는 21로 나누어떨어질까요?). 주의하세요: 가장 큰 수가 100이면 가장 큰 나누는 수는 10이나 20만 고를 수 있어요.</translation>
     </message>
     <message>
         <source>Exclusions</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>목록에 있는 수(2, 5, 10, 20, 25, 50, 100) 중에서 나누는 수로 쓰지 않을 수를 하나 이상 고르세요(제외한 나누는 수에는 “체크” 표시가 붙어요). 이 설정은 답이 “너무 쉬워지는” 것을 막으려고 만들었어요(2나 10으로 나누어떨어지는 수를 찾는 것은 정말 어렵지 않으니까요…).</translation>
+        <translation>목록에 있는 수(2, 5, 10, 20, 25, 50, 100) 중에서 나누는 수로 쓰지 않을 수를 하나 이상 고르세요(제외한 나누는 수에는 “체크” 표시가 붙어요). 이 설정은 답이 “너무 쉬워지는” 것을 막으려고 만들었어요(2나 10으로 나누어떨어지는 수를 찾는 것은 하나도 어렵지 않으니까요…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -216,7 +216,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞는 답(키 누르기)은 1점을 얻고, 틀린 답은 1점을 잃어요. 이 설정에 체크하면 틀린 답은 2점을 잃어요.</translation>
+        <translation>처음 설정에서는 이렇게 점수를 매겨요: 맞게 답하면(키 누르기) 1점을 얻고, 틀리게 답하면 1점을 잃어요. 이 설정에 체크하면 틀리게 답할 때 2점을 잃어요.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 알파벳(대문자와 소문자는 구별하지 않아요)이나 숫자여야 해요. 처음 설정: 선수1은 “Y”, 선수2는 “M”.</translation>
+        <translation>선수가 답할 때 누를 키를 고르세요. 나타난 수가 답(나누는 수로 나누어떨어지는 수, 계산하는 수가 있으면 그 수를 더하거나 뺀 다음에)이라고 생각하면 이 키를 눌러요. 키는 알파벳(대문자와 소문자는 구별하지 않아요)이나 숫자여야 해요. 처음 설정: 선수 1은 “Y”, 선수 2는 “M”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -301,7 +301,7 @@
     <message>
         <source>&quot;Player1&quot; and &quot;Player2&quot; may be changed to your real names, by simply editing the corresponding fields...</source>
         <comment>help line 72</comment>
-        <translation>“선수1”과 “선수2”는 그 칸을 고치기만 하면 자기 이름으로 바꿀 수 있어요.</translation>
+        <translation>“선수 1”과 “선수 2”는 그 칸을 고치기만 하면 자기 이름으로 바꿀 수 있어요.</translation>
     </message>
     <message>
         <source>Maths game: Quorbix</source>
@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>정답 키는 알파벳(A–Z)이나 숫자(0–9)여야 해요!</translation>
+        <translation>정답 키는 알파벳(A–⁠Z)이나 숫자(0–⁠9)여야 해요!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

@@ -51,12 +51,12 @@
     <message>
         <source>&quot;Quorbix2&quot; is a maths game for 2 players, dealing with division and dividers. The aim of the game is to find those numbers, that (eventually modified by addition or subtraction of a given operation number; see below) have as divider the number indicated (A number X is a divider of a number Y, if Y/X is an integer; e.g. numbers with divider = 4: 4, 8, 12, 16...).</source>
         <comment>help line 01</comment>
-        <translation>“Quorbix2”, bölme ve bölenlerle ilgili, 2 oyunculu bir matematik oyunudur. Oyunun amacı, gösterilen bölene tam bölünen sayıları bulmaktır (bazen önce verilen bir işlem sayısı eklenir ya da çıkarılır; aşağıya bak). Y, X&apos;e bölündüğünde kalan 0 ise Y, X&apos;e tam bölünür ve X, Y&apos;nin bir bölenidir. Örneğin 4&apos;e tam bölünen sayılar: 4, 8, 12, 16…</translation>
+        <translation>“Quorbix2”, bölme ve bölenlerle ilgili, 2 oyunculu bir matematik oyunudur. Oyunun amacı, gösterilen bölene tam bölünen sayıları bulmaktır (bazen önce verilen bir işlem sayısı eklenir ya da çıkarılır; aşağıya bak). Y, X&apos;e bölündüğünde kalan 0 ise Y, X&apos;e tam bölünür ve X, Y&apos;nin bir bölenidir. Örneğin 4&apos;e tam bölünen sayılar: 4, 8, 12, 16…</translation>
     </message>
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse oyuncu ceza puanı alır).</translation>
+        <translation>“Başlat” düğmesine bastıktan sonra bir sayı, bölenle birlikte (varsa işlem sayısıyla da) belli bir süre gösterilir. Oyuncular şimdi “kendi” tuşlarına basabilir (başlangıçta Oyuncu1 için “Y”, Oyuncu2 için “M”). Gösterilen sayı (toplanan sayı eklendikten ya da çıkan sayı çıkarıldıktan sonra) gerçekten bölene tam bölünüyorsa, tuşuna ilk basan oyuncu puan alır (sayı bir çözüm değilse tuşa basan oyuncu ceza puanı alır).</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Choose the maximum time, the number (and the associated divider and, if any, the operation number) is displayed. Possible values are 1sec, 2sec and 5sec.</source>
         <comment>help line 44</comment>
-        <translation>Sayının (ve bölenin, varsa işlem sayısının da) en fazla ne kadar süre gösterileceğini seç. 1 saniye, 2 saniye ya da 5 saniye seçebilirsin.</translation>
+        <translation>Sayının (ve bölenin, varsa işlem sayısının da) en fazla ne kadar süre gösterileceğini seç. 1 saniye, 2 saniye ya da 5 saniye seçebilirsin.</translation>
     </message>
     <message>
         <source>Double penalty.</source>
@@ -345,7 +345,7 @@ oyuncuların basacağı tuşları seç. Tuşlar A–Z
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>Cevap tuşları A–Z harfleri (Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–9 rakamları olmalıdır!</translation>
+        <translation>Cevap tuşları A–⁠Z harfleri (Ç, Ğ, İ, Ö, Ş, Ü olmaz) ya da 0–⁠9 rakamları olmalıdır!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>

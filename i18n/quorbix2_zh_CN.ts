@@ -56,7 +56,7 @@
     <message>
         <source>After pushing &quot;Start&quot;, a number, together with the divider (and the operation number, if any) is displayed during a certain time. The players now have the possibility to action &quot;their&quot; keyboard key (default: &quot;Y&quot; for Player1 and &quot;M&quot; for Player2). If the number displayed (eventually modified bay the addition/subtraction number) is effectively a solution for the given divider, the player, who hit his key first, will score (in the case where the number is not a solution, a penalty will be applied).</source>
         <comment>help line 03</comment>
-        <translation>按下“开始”以后，会出现一个数和除数（有运算数时还有运算数），显示一段时间。这时两位玩家可以按“自己的”键（一开始：玩家1按“Y”，玩家2按“M”）。如果出现的数（加上加数或减去减数以后）真的能被除数整除，先按键的玩家就得分（如果这个数不是答案，就要扣分）。</translation>
+        <translation>按下“开始”以后，会出现一个数和除数（有运算数时还有运算数），显示一段时间。这时两位玩家可以按“自己的”键（一开始：玩家1按“Y”，玩家2按“M”）。如果出现的数（加上加数或减去减数以后）真的能被除数整除，先按键的玩家就得分（如果这个数不是答案，按键的玩家就要扣分）。</translation>
     </message>
     <message>
         <source>Menu item &quot;Game&quot;</source>
@@ -557,7 +557,8 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Actual value of max. divider can&apos;t be used with max. number = 100! Max. divider will be reset to 20.</source>
-        <translation>最大数是100时，不能用现在的最大除数！最大除数将改为20。</translation>
+        <translation>最大数是100时，不能用现在的最大除数！
+最大除数将改为20。</translation>
     </message>
     <message>
         <source>About &quot;Quorbix2&quot;</source>
