@@ -549,17 +549,17 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1, divider %2</source>
         <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
-        <translation>%1、わる数%2</translation>
+        <translation>%1 わる数%2</translation>
     </message>
     <message>
         <source>%1, divider %2, plus %3</source>
         <extracomment>Spoken when a number shows in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
-        <translation>%1、わる数%2、たす%3</translation>
+        <translation>%1 わる数%2 たす%3</translation>
     </message>
     <message>
         <source>%1, divider %2, minus %3</source>
         <extracomment>Spoken when a number shows in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
-        <translation>%1、わる数%2、ひく%3</translation>
+        <translation>%1 わる数%2 ひく%3</translation>
     </message>
     <message>
         <source>%1, %2</source>
