@@ -589,12 +589,12 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1 correct, score %2</source>
         <extracomment>Spoken after a right answer that brought the score above zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1 正解 得点%2</translation>
+        <translation>%1 正解 得点 %2</translation>
     </message>
     <message>
         <source>%1 wrong, score %2</source>
         <extracomment>Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1 不正解 得点%2</translation>
+        <translation>%1 不正解 得点 %2</translation>
     </message>
     <message>
         <source>No number shown</source>
