@@ -682,7 +682,7 @@ Version 1.0, Februar 2019, geschrieben von den Quorbix2-Entwicklern.</translatio
     <message>
         <source>%1. %2</source>
         <extracomment>Two messages spoken as one: %1 said first (the new number, or a setting), %2 after it (a verdict, the game&apos;s state, or another setting).</extracomment>
-        <translation>%1. %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, not checked</source>

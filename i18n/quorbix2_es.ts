@@ -605,22 +605,22 @@ Versión 1.0, febrero de 2019, escrito por los desarrolladores de Quorbix2.</tra
     <message>
         <source>%1 correct</source>
         <extracomment>Spoken after a right answer, with the next number: %1 the player&apos;s name.</extracomment>
-        <translation>%1 correcto</translation>
+        <translation>%1 bien</translation>
     </message>
     <message>
         <source>%1 wrong</source>
         <extracomment>Spoken after a wrong answer, with the next number: %1 the player&apos;s name.</extracomment>
-        <translation>%1 fallo</translation>
+        <translation>%1 mal</translation>
     </message>
     <message>
         <source>%1 correct, score %2</source>
         <extracomment>Spoken after a right answer that brought the score above zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1 correcto, puntos %2</translation>
+        <translation>%1 bien, puntos %2</translation>
     </message>
     <message>
         <source>%1 wrong, score %2</source>
         <extracomment>Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1 fallo, puntos %2</translation>
+        <translation>%1 mal, puntos %2</translation>
     </message>
     <message>
         <source>No number shown</source>

@@ -615,7 +615,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1 wrong</source>
         <extracomment>Spoken after a wrong answer, with the next number: %1 the player&apos;s name.</extracomment>
-        <translation>%1 ошибка</translation>
+        <translation>%1 неверно</translation>
     </message>
     <message>
         <source>%1 correct, score %2</source>
@@ -625,7 +625,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1 wrong, score %2</source>
         <extracomment>Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1 ошибка, очки %2</translation>
+        <translation>%1 неверно, очки %2</translation>
     </message>
     <message>
         <source>No number shown</source>

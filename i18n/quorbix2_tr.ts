@@ -687,7 +687,7 @@ Sürüm 1.0, Şubat 2019, Quorbix2 geliştiricileri tarafından yazıldı.</tran
     <message>
         <source>%1. %2</source>
         <extracomment>Two messages spoken as one: %1 said first (the new number, or a setting), %2 after it (a verdict, the game&apos;s state, or another setting).</extracomment>
-        <translation>%1. %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -596,17 +596,17 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1, %2</source>
         <extracomment>Spoken when a number shows, once the player has heard the word for the divider: %1 the number, %2 the divider.</extracomment>
-        <translation>%1，%2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2, plus %3</source>
         <extracomment>As &quot;%1, %2&quot; in the addition game: %1 the number, %2 the divider, %3 the number to add.</extracomment>
-        <translation>%1，%2，加%3</translation>
+        <translation>%1, %2, 加%3</translation>
     </message>
     <message>
         <source>%1, %2, minus %3</source>
         <extracomment>As &quot;%1, %2&quot; in the subtraction game: %1 the number, %2 the divider, %3 the number to subtract.</extracomment>
-        <translation>%1，%2，减%3</translation>
+        <translation>%1, %2, 减%3</translation>
     </message>
     <message>
         <source>%1 correct</source>
@@ -621,12 +621,12 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1 correct, score %2</source>
         <extracomment>Spoken after a right answer that brought the score above zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1答对了，得分%2</translation>
+        <translation>%1答对了，得分 %2</translation>
     </message>
     <message>
         <source>%1 wrong, score %2</source>
         <extracomment>Spoken after a wrong answer that brought the score below zero or back to zero: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1答错了，得分%2</translation>
+        <translation>%1答错了，得分 %2</translation>
     </message>
     <message>
         <source>No number shown</source>
@@ -688,7 +688,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1. %2</source>
         <extracomment>Two messages spoken as one: %1 said first (the new number, or a setting), %2 after it (a verdict, the game&apos;s state, or another setting).</extracomment>
-        <translation>%1。%2</translation>
+        <translation>%1，%2</translation>
     </message>
 </context>
 </TS>

@@ -334,7 +334,7 @@ LANGUAGES = {
         "number": "Number", "divider": "Divider",
         "round": r"^(-?\d+), (?:divider )?(\d+)\.?$", "full": "%d, divider %d", "none": "No number shown",
         "operation": r"^(-?\d+), (?:divider )?(\d+), (plus|minus) (\d+)\.?$",
-        "correct": "%s correct", "wrong": "%s wrong", "score": ", score %d",
+        "correct": "%s correct", "wrong": "%s wrong", "score": ", score %d", "then": ". ",
         "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
         "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time2item": "2 sec",
@@ -349,13 +349,13 @@ LANGUAGES = {
         "number": "Zahl", "divider": "Teiler",
         "round": r"^(-?\d+), (?:Teiler )?(\d+)\.?$", "full": "%d, Teiler %d", "none": "Gerade keine Zahl",
         "operation": r"^(-?\d+), (?:Teiler )?(\d+), (plus|minus) (\d+)\.?$",
-        "correct": "%s richtig", "wrong": "%s falsch", "score": ", Punkte %d",
+        "correct": "%s richtig", "wrong": "%s falsch", "score": ", Punkte %d", "then": ", ",
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
         "time1": "1 Sekunde", "time2item": "2 Sekunden", "time2": "Anzeigedauer: 2 Sekunden",
         "nmax": "Größte Zahl", "divmax": "Größter Teiler", "invalid": "Ungültige Einstellungen",
-        "reset": "Größter Teiler: 20. Größte Zahl: 100", "words": german_words,
+        "reset": "Größter Teiler: 20, Größte Zahl: 100", "words": german_words,
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
         "heading": "Menü „Spiel“",
     },
@@ -434,8 +434,8 @@ def play_blind(s, game, L, time_item, numbers, kind="simple"):
     heard = in_time = answered = landed = 0
     shown_for = float(time_item)
     for _ in range(numbers):
-        line = s.wait_spoken("a number", lambda l: pattern.search(l.split(". ")[0]) is not None)
-        first = line.split(". ")[0]
+        line = s.wait_spoken("a number", lambda l: pattern.search(number_part(l, pattern, L["then"])[0]) is not None)
+        first = number_part(line, pattern, L["then"])[0]
         m = pattern.search(first)
         number, divider = int(m.group(1)), int(m.group(2))
         if kind != "simple":
@@ -463,6 +463,15 @@ def play_blind(s, game, L, time_item, numbers, kind="simple"):
 
 
 GAME_KINDS = ("simple", "addition", "subtraction")
+
+
+def number_part(line, pattern, then):
+    """Splits a message into the number's words and what follows them: the
+    shortest start of it, up to a joiner of two messages, that is a number."""
+    cut = line.find(then)
+    while cut >= 0 and not pattern.search(line[:cut]):
+        cut = line.find(then, cut + len(then))
+    return (line, "") if cut < 0 else (line[:cut], line[cut + len(then):])
 
 
 def collapsed(rounds):
@@ -514,7 +523,7 @@ def run(s, game, L):
     def next_round(what, after=None):
         """Waits for a number; checks what follows it in the same message,
         that the number's words end in time, and waits until they have."""
-        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[0]) is not None, watch)
+        line = s.wait_spoken(what, lambda l: pattern.search(number_part(l, pattern, L["then"])[0]) is not None, watch)
         # Orca hands the message over a sentence at a time: what follows the
         # number may reach the log a little later.
         index = s.read_upto - 1
@@ -523,10 +532,10 @@ def run(s, game, L):
             watch()
             time.sleep(0.02)
             line = s.spoken()[index]
-        parts = line.split(". ")
+        parts = number_part(line, pattern, L["then"])
         m = pattern.search(parts[0])
         rounds.append((int(m.group(1)), int(m.group(2))))
-        if after is not None and after not in ". ".join(parts[1:]):
+        if after is not None and after not in parts[1]:
             fail("Orca said %r, without %r after the number" % (line, after))
         moment = s.timed()[index][0]
         length = words(parts[0], L["words"]) * SECONDS_A_WORD

@@ -2,9 +2,13 @@
 
 #include "support/textink.h"
 
+#include "engine/game.h"
+
 #include "toolkit/desktop/textfit.h"
+
 #include "ui/helptext.h"
 #include "ui/language.h"
+#include "ui/speech.h"
 #include "ui/texts.h"
 
 #include <QCoreApplication>
@@ -33,10 +37,13 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace T = texts::quorbix2;
@@ -961,6 +968,117 @@ INSTANTIATE_TEST_SUITE_P(Scripts, NameInField,
                                          NameCase{"zh_CN", QStringLiteral("zh_CN"), QString::fromUtf8("王芳")},
                                          NameCase{"ko", QStringLiteral("ko"), QString::fromUtf8("민준")}),
                          CaseName());
+
+// ---- What a screen reader says ----------------------------------------------------
+
+namespace {
+
+// The messages of a short game as the program words them for a reader: the
+// first number with the start, verdicts with and without a score after the
+// next numbers, in each game type, and F5 with and without a number. The
+// names are typed in small letters, as children often do.
+QStringList spokenGame()
+{
+    QStringList heard;
+    std::vector<std::function<void()>> later;
+    Speech speech{{[] { return true; }, [&](const QString& m) { heard.append(m); },
+                   [&](std::function<void()> fn) { later.push_back(std::move(fn)); }}};
+    const auto eventEnds = [&] {
+        const auto now = std::exchange(later, {});
+        for (const auto& fn : now)
+            fn();
+    };
+    const QString ann = QStringLiteral("ann"), ben = QStringLiteral("ben");
+    speech.started(false);
+    speech.roundShown({quorbix::GameSimple, 87, 8, 0});
+    eventEnds();
+    speech.answerJudged(1, ann, false, -1);
+    speech.roundShown({quorbix::GameSimple, 45, 9, 0});
+    eventEnds();
+    speech.answerJudged(2, ben, false, -1);
+    speech.answerJudged(1, ann, true, 0);
+    speech.roundShown({quorbix::GameSimple, 12, 3, 0});
+    eventEnds();
+    speech.answerJudged(2, ben, false, -2);
+    speech.answerJudged(1, ann, true, 1);
+    speech.roundShown({quorbix::GameSimple, 56, 7, 0});
+    eventEnds();
+    speech.repeat(nullptr);
+    eventEnds();
+    for (const std::string_view game : {quorbix::GameAddition, quorbix::GameSubtraction}) {
+        speech.newGame(QString());
+        speech.started(false);
+        speech.roundShown({game, 48, 6, 7});
+        eventEnds();
+        speech.answerJudged(1, ann, true, 1);
+        speech.roundShown({game, 30, 5, 4});
+        eventEnds();
+        const Speech::Round shown{game, 30, 5, 4};
+        speech.repeat(&shown);
+        eventEnds();
+    }
+    return heard;
+}
+
+struct SpokenMarks {
+    const char* lang;
+    const char* marks;
+};
+
+// Marks that speech-dispatcher says aloud at Orca's default punctuation
+// level, besides the colon it says in most languages.
+const SpokenMarks saidAloud[] = {
+    {"ja", "\u3001\u3002"}, // "テン" (as a decimal point) and "マル"
+    {"zh_CN", "\u3002"},    // "句号"
+};
+
+// Languages whose voices or writing take a number before a full stop for an
+// ordinal ("9. lena" said as "neunte lena").
+const QSet<QString> ordinalDot = {"cs", "de", "nl", "pl", "tr"};
+
+} // namespace
+
+class Spoken : public testing::TestWithParam<QString> {
+protected:
+    void SetUp() override { ASSERT_TRUE(language::use(GetParam())); }
+    void TearDown() override { language::use(QString()); }
+};
+
+// Catches a spoken message that a synthesiser misreads: a mark it says as a
+// word, two numbers run together by a mark without a space, a number read as
+// an ordinal, or a negative score whose minus becomes a "dash" or
+// "subtract".
+TEST_P(Spoken, NumbersAndVerdictsReadRight)
+{
+    QString marks = QStringLiteral(":\uff1a");
+    for (const SpokenMarks& m : saidAloud) {
+        if (GetParam() == QLatin1String(m.lang))
+            marks += QString::fromUtf8(m.marks);
+    }
+    const QRegularExpression runTogether(QStringLiteral(R"(\d[^\s\d]\d)"));
+    const QRegularExpression ordinal(QStringLiteral(R"(\d\.)"));
+    const QRegularExpression minusInWord(QStringLiteral(R"(\S-\d)"));
+    const QStringList heard = spokenGame();
+    ASSERT_EQ(heard.size(), 11) << heard.join(QLatin1Char('|')).toStdString();
+    for (const QString& message : heard) {
+        const std::string said = message.toStdString();
+        for (const QChar mark : marks)
+            EXPECT_FALSE(message.contains(mark)) << said << " says " << QString(mark).toStdString();
+        EXPECT_FALSE(runTogether.match(message).hasMatch()) << said;
+        if (ordinalDot.contains(GetParam())) {
+            EXPECT_FALSE(ordinal.match(message).hasMatch()) << said;
+        }
+        EXPECT_FALSE(minusInWord.match(message).hasMatch()) << said;
+    }
+    // The verdicts are there, with the negative score.
+    EXPECT_TRUE(heard.join(QLatin1Char(' ')).contains(QStringLiteral("-1"))) << heard.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(heard.filter(QStringLiteral("ann")).size() >= 4) << heard.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Spoken, testing::ValuesIn(englishAndAvailable()),
+                         [](const testing::TestParamInfo<QString>& row) {
+                             return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
+                         });
 
 // ---- The English texts -------------------------------------------------------------
 
