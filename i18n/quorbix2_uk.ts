@@ -595,7 +595,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>%1: correct, score %2</source>
         <extracomment>Spoken after a right answer: %1 the player&apos;s name, %2 the new score.</extracomment>
-        <translation>%1: вірно, бали %2</translation>
+        <translation>%1: правильно, бали %2</translation>
     </message>
     <message>
         <source>%1: wrong, score %2</source>
