@@ -141,7 +141,7 @@
     <message>
         <source>Please note, that after changing settings (except for animation, penalty and player keys), you have to start a new game in order that the modifications, you made, become active!</source>
         <comment>help line 28</comment>
-        <translation>انتبه: بعد تغيير الإعدادات (ما عدا حركة الأعداد والعقوبة ومفاتيح اللاعبين) عليك أن تبدأ لعبة جديدة حتى تصبح التغييرات فعّالة!</translation>
+        <translation>انتبه: بعد تغيير الإعدادات (ما عدا حركة الأعداد والخصم ومفاتيح اللاعبين) عليك أن تبدأ لعبة جديدة حتى تصبح التغييرات فعّالة!</translation>
     </message>
     <message>
         <source>Max. number</source>
@@ -216,7 +216,7 @@
     <message>
         <source>By default, scoring is done: +1 for a correct answer (key stroke), -1 for a false one. If this option is checked, the penalty for a false answer is set to -2.</source>
         <comment>help line 48</comment>
-        <translation>بحسب القيمة الافتراضية تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار تصبح عقوبة الإجابة الخاطئة ⁦−2⁩.</translation>
+        <translation>عادةً تُحسب النقاط هكذا: ⁦+1⁩ للإجابة الصحيحة (ضغطة المفتاح)، و⁦−1⁩ للإجابة الخاطئة. إذا اخترت هذا الخيار يصبح الخصم على الإجابة الخاطئة ⁦−2⁩.</translation>
     </message>
     <message>
         <source>Animate numbers.</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2.</translation>
+        <translation>اختر مفاتيح لوحة المفاتيح التي يضغطها اللاعبان للإجابة، أي ليدلّا على أن العدد المعروض حلٌّ للقاسم المعروض (وللعدد الثاني إن وُجد). يجب أن تكون المفاتيح حروفًا لاتينية (لا فرق بين الحروف الكبيرة والصغيرة) أو أرقامًا. القيمة الافتراضية: «Y» للاعب 1 و«M» للاعب 2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -365,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>لعبة رياضيات:  Quorbix (بسيطة)</translation>
+        <translation>لعبة رياضيات: Quorbix (بسيطة)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>لعبة رياضيات:  Quorbix (جمع)</translation>
+        <translation>لعبة رياضيات: Quorbix (جمع)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>لعبة رياضيات:  Quorbix (طرح)</translation>
+        <translation>لعبة رياضيات: Quorbix (طرح)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>

@@ -186,7 +186,7 @@
     <message>
         <source>Exclude one or more of the numbers listed (2, 5, 10, 20, 25, 50, 100) to be used as dividers (excluded dividers are listed with a &quot;checked&quot; mark). This option has been added in order to avoid &quot;to easy&quot; solutions (finding numbers with dividers of 2 or 10 is really not difficult...).</source>
         <comment>help line 40</comment>
-        <translation>אפשר להחריג מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100), כדי שלא ישמשו מחלקים (ליד מחלקים שלא יופיעו מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
+        <translation>בחרו מספר אחד או יותר מהרשימה (2, 5, 10, 20, 25, 50, 100) שלא ישמשו מחלקים (ליד מחלקים שלא יופיעו מופיע סימן „וי”). ההגדרה הזאת נוספה כדי למנוע פתרונות „קלים מדי” (למצוא מספרים שמתחלקים ב־2 או ב־10 באמת לא קשה…).</translation>
     </message>
     <message>
         <source>Max. time</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>בחרו את המקשים שהשחקנים צריכים ללחוץ עליהם כדי להגיב, כלומר כדי לסמן שהמספר המוצג הוא פתרון עבור המחלק המוצג (ועבור המספר השני, אם יש). המקשים צריכים להיות אותיות (אין הבדל בין אות גדולה לקטנה) או ספרות. בהתחלה: „Y” עבור „שחקן1”, „M” עבור „שחקן2”.</translation>
+        <translation>בחרו את המקשים שהשחקנים צריכים ללחוץ עליהם כדי להגיב, כלומר כדי לסמן שהמספר המוצג הוא פתרון עבור המחלק המוצג (ועבור המספר השני, אם יש). המקשים צריכים להיות אותיות לטיניות (אין הבדל בין אות גדולה לקטנה) או ספרות. בהתחלה: „Y” עבור „שחקן1”, „M” עבור „שחקן2”.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -345,7 +345,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Player keys must be letters or numbers!</source>
-        <translation>המקש של כל שחקן צריך להיות אות לטינית (A–Z) או ספרה (⁦0–9⁩)!</translation>
+        <translation>המקש של כל שחקן צריך להיות אות לטינית (A⁠–⁠Z) או ספרה (⁦0⁠–⁠9⁩)!</translation>
     </message>
     <message>
         <source>Player keys must be different from each other!</source>
@@ -365,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>משחק חשבון:  Quorbix (פשוט)</translation>
+        <translation>משחק חשבון: Quorbix (פשוט)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>משחק חשבון:  Quorbix (חיבור)</translation>
+        <translation>משחק חשבון: Quorbix (חיבור)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>משחק חשבון:  Quorbix (חיסור)</translation>
+        <translation>משחק חשבון: Quorbix (חיסור)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
@@ -682,7 +682,7 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
     <message>
         <source>Divider %1 allowed again</source>
         <extracomment>%1 is the divider that may be drawn again.</extracomment>
-        <translation>המחלק %1 מותר שוב</translation>
+        <translation>המחלק %1 יופיע שוב</translation>
     </message>
     <message>
         <source>%1. %2</source>

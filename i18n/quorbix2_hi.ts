@@ -365,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>गणित का खेल:  Quorbix (सरल)</translation>
+        <translation>गणित का खेल: Quorbix (सरल)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>गणित का खेल:  Quorbix (जोड़)</translation>
+        <translation>गणित का खेल: Quorbix (जोड़)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>गणित का खेल:  Quorbix (घटाव)</translation>
+        <translation>गणित का खेल: Quorbix (घटाव)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>

@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране&#xa0;— решение для показанного делителя (и&#xa0;второго числа, если оно есть). Клавиши должны быть буквами (большими или маленькими&#xa0;— неважно) или цифрами. По умолчанию: «Y» у&#xa0;игрока&#xa0;1 и&#xa0;«M» у&#xa0;игрока&#xa0;2.</translation>
+        <translation>Выбери клавиши, которыми игроки отвечают, то есть показывают, что число на экране&#xa0;— решение для показанного делителя (и&#xa0;второго числа, если оно есть). Клавиши должны быть латинскими буквами (большими или маленькими&#xa0;— неважно) или цифрами. По умолчанию: «Y» у&#xa0;игрока&#xa0;1 и&#xa0;«M» у&#xa0;игрока&#xa0;2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -365,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>Математическая игра:  Quorbix (простая)</translation>
+        <translation>Математическая игра: Quorbix (простая)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>Математическая игра:  Quorbix (сложение)</translation>
+        <translation>Математическая игра: Quorbix (сложение)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>Математическая игра:  Quorbix (вычитание)</translation>
+        <translation>Математическая игра: Quorbix (вычитание)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>

@@ -246,7 +246,7 @@
     <message>
         <source>Choose the keyboard keys, that the players have to hit in order to react, i.e. to indicate that the number displayed is a solution for the divider (and operation number, if any) displayed. Keys must be letters (case being ignored) or numbers. Default: Player1: &quot;Y&quot;, Player2: &quot;M&quot;.</source>
         <comment>help line 56</comment>
-        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані&#xa0;— розв’язок для показаного дільника (і&#xa0;другого числа, якщо воно є). Клавіші мають бути літерами (великими чи малими&#xa0;— байдуже) або цифрами. Спочатку встановлено «Y» для гравця&#xa0;1 і&#xa0;«M» для гравця&#xa0;2.</translation>
+        <translation>Вибери клавіші, якими гравці відповідають, тобто показують, що число на екрані&#xa0;— розв’язок для показаного дільника (і&#xa0;другого числа, якщо воно є). Клавіші мають бути латинськими літерами (великими чи малими&#xa0;— байдуже) або цифрами. Спочатку встановлено «Y» для гравця&#xa0;1 і&#xa0;«M» для гравця&#xa0;2.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;</source>
@@ -365,15 +365,15 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     </message>
     <message>
         <source>Maths game:  Quorbix (simple)</source>
-        <translation>Математична гра:  Quorbix (проста)</translation>
+        <translation>Математична гра: Quorbix (проста)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (addition)</source>
-        <translation>Математична гра:  Quorbix (додавання)</translation>
+        <translation>Математична гра: Quorbix (додавання)</translation>
     </message>
     <message>
         <source>Maths game:  Quorbix (subtraction)</source>
-        <translation>Математична гра:  Quorbix (віднімання)</translation>
+        <translation>Математична гра: Quorbix (віднімання)</translation>
     </message>
     <message>
         <source>Among the numbers displayed, find those, that have a given divider!</source>
