@@ -330,6 +330,28 @@ TEST_P(Mirrored, ScoresKeepTheirSignOnTheLeft)
     }
 }
 
+// Catches scores that the blanks before them line up only in a fixed-pitch
+// face: in a script's proportional face (Hindi) "2" stood left of the "2"
+// of "12" in the cell above. The last digits of a column end together.
+TEST_P(Mirrored, ScoresLineUpByTheirUnits)
+{
+    tk::StringGrid* grid = fQuorbix2->sgScoring;
+    // The same last digit in each, so that the ink of the units ends alike.
+    const int32_t scores[] = {2, 12, -2};
+    for (int row = 1; row <= 3; ++row)
+        grid->setCell(1, row, QString::fromStdString(quorbix::FormatScore(scores[row - 1])));
+    const QImage shown = grid->viewport()->grab().toImage();
+    std::vector<int> ends;
+    for (int row = 1; row <= 3; ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1)).adjusted(2, 2, -2, -2);
+        const std::vector<InkRun> runs = inkRuns(shown.copy(cell));
+        ASSERT_FALSE(runs.empty()) << scores[row - 1];
+        ends.push_back(runs.back().right);
+    }
+    for (size_t i = 1; i < ends.size(); ++i)
+        EXPECT_NEAR(ends[i], ends[0], 1) << scores[i];
+}
+
 // Catches the blanks that line the divider menu's numbers up by their units
 // going to the numbers' right in a right-to-left menu, which sets them flush
 // left ("2" under the "1" of "10"): the last digits end together, as they do

@@ -6,12 +6,15 @@
 #include "toolkit/desktop/textfit.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -42,7 +45,24 @@ protected:
         if (option->direction == Qt::RightToLeft && leftToRightNumber(option->text) != option->text) {
             option->displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, option->displayAlignment);
             option->direction = Qt::LeftToRight;
+        } else if (isPaddedNumber(option->text) && !QFontInfo(option->font).fixedPitch()) {
+            // Blanks line a number up by its units only where every sign
+            // is as wide as a digit; in a script's proportional face the
+            // number goes to the cell's end instead, where they line up.
+            option->text = option->text.trimmed();
+            option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignTrailing;
         }
+    }
+
+private:
+    static bool isPaddedNumber(const QString& text)
+    {
+        const QString number = text.trimmed();
+        if (number.isEmpty() || number.size() == text.size())
+            return false;
+        const qsizetype first = number.front() == QLatin1Char('-') ? 1 : 0;
+        return first < number.size()
+            && std::all_of(number.begin() + first, number.end(), [](QChar c) { return c.isDigit(); });
     }
 };
 
