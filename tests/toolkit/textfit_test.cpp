@@ -74,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, GrownBox, testing::Values(
     GrowCase{"CentredTakesFromTheFreeSide", {100, 10, 50, 20}, 70, tk::GrowSide::Both, {{0, 10, 96, 20}},
              {96, 10, 70, 20}},
     GrowCase{"CentredBlockedOnBothSides", {100, 10, 50, 20}, 90, tk::GrowSide::Both, {{0, 10, 95, 20}, {160, 0, 5, 50}},
-             {95, 10, 65, 20}}),
+             {95, 10, 65, 20}},
+    GrowCase{"TrailingFirstWithRoomThereStays", {100, 10, 50, 20}, 70, tk::GrowSide::TrailingFirst, {{0, 10, 60, 20}},
+             {100, 10, 70, 20}},
+    GrowCase{"TrailingFirstBlockedTakesTheLeadingRoom", {100, 10, 50, 20}, 80, tk::GrowSide::TrailingFirst,
+             {{0, 10, 60, 20}, {162, 5, 40, 30}}, {82, 10, 80, 20}},
+    GrowCase{"TrailingFirstBlockedOnBothSides", {100, 10, 50, 20}, 90, tk::GrowSide::TrailingFirst,
+             {{0, 10, 95, 20}, {155, 0, 5, 50}}, {95, 10, 60, 20}}),
     CaseName());
 
 namespace {
