@@ -979,6 +979,30 @@ TEST_P(NameInField, ItsLabelSitsAsALatinLabelDoes)
     EXPECT_NEAR(typed, latin, 1) << GetParam().typed.toStdString();
 }
 
+class PlayerLabels : public LanguageWindows, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override { SetUpIn(GetParam()); }
+};
+
+// Catches a player label in any language set lower or higher beside its
+// field than a Latin one, as a caption in a fallback face taller than the
+// interface face would be, or set smaller than the name in its field where
+// the free room before it holds the caption.
+TEST_P(PlayerLabels, SitAsLatinLabelsDo)
+{
+    for (const auto& [label, field] : {std::pair{w->Label1, w->edPlayer1}, std::pair{w->Label2, w->edPlayer2}}) {
+        const QString caption = label->caption();
+        EXPECT_EQ(label->font().pixelSize(), field->font().pixelSize()) << caption.toStdString();
+        const int latin = labelAboveField(label, field, QStringLiteral("Player 1"));
+        EXPECT_NEAR(labelAboveField(label, field, caption), latin, 1) << caption.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayerLabels, testing::ValuesIn(englishAndAvailable()),
+                         [](const testing::TestParamInfo<QString>& row) {
+                             return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Scripts, NameInField,
                          testing::Values(NameCase{"ja", QStringLiteral("ja"), QString::fromUtf8("さくら")},
                                          NameCase{"zh_CN", QStringLiteral("zh_CN"), QString::fromUtf8("王芳")},
