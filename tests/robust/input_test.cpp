@@ -228,11 +228,14 @@ QImage drawn(const QLabel& label)
     return image;
 }
 
-// The label's caption as a plain QLabel with the same font, size and colours
-// draws it: every character as itself.
+// The label's caption as a plain QLabel with the same font, size, margins
+// and colours draws it: every character as itself.
 QImage drawnAsPlainText(const tk::Label& label)
 {
     QLabel plain;
+    // A caption in a taller fallback face is raised by a margin below 0.
+    plain.setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+    plain.setContentsMargins(label.contentsMargins());
     plain.setTextFormat(Qt::PlainText);
     plain.setAlignment(label.alignment());
     plain.setFont(label.font());

@@ -74,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, GrownBox, testing::Values(
     GrowCase{"CentredTakesFromTheFreeSide", {100, 10, 50, 20}, 70, tk::GrowSide::Both, {{0, 10, 96, 20}},
              {96, 10, 70, 20}},
     GrowCase{"CentredBlockedOnBothSides", {100, 10, 50, 20}, 90, tk::GrowSide::Both, {{0, 10, 95, 20}, {160, 0, 5, 50}},
-             {95, 10, 65, 20}}),
+             {95, 10, 65, 20}},
+    GrowCase{"TrailingFirstWithRoomThereStays", {100, 10, 50, 20}, 70, tk::GrowSide::TrailingFirst, {{0, 10, 60, 20}},
+             {100, 10, 70, 20}},
+    GrowCase{"TrailingFirstBlockedTakesTheLeadingRoom", {100, 10, 50, 20}, 80, tk::GrowSide::TrailingFirst,
+             {{0, 10, 60, 20}, {162, 5, 40, 30}}, {82, 10, 80, 20}},
+    GrowCase{"TrailingFirstBlockedOnBothSides", {100, 10, 50, 20}, 90, tk::GrowSide::TrailingFirst,
+             {{0, 10, 95, 20}, {155, 0, 5, 50}}, {95, 10, 60, 20}}),
     CaseName());
 
 namespace {
@@ -99,6 +105,8 @@ struct PlaceCase {
     bool smaller;
     // Whether its box must rise above the named one for ink over the line.
     bool rises = false;
+    // Whether it must take room before its start, the field blocking its end.
+    bool startsEarlier = false;
 };
 
 constexpr int Px = 17;
@@ -153,7 +161,14 @@ TEST_P(TextPlace, GrowsIntoFreeRoomOnly)
     // The edge toward the field, and the one the text is aligned to.
     const int farEdge = fieldTrails ? box.right() + 1 : box.left();
     const int fieldEdge = fieldTrails ? c.field.left() : c.field.right() + 1;
-    EXPECT_EQ(fieldTrails ? box.left() : box.right(), fieldTrails ? c.named.left() : c.named.right());
+    const int alignedEdge = fieldTrails ? box.left() : box.right();
+    const int namedEdge = fieldTrails ? c.named.left() : c.named.right();
+    if (c.startsEarlier) {
+        EXPECT_NE(alignedEdge, namedEdge);
+        EXPECT_TRUE(QRect(0, 0, 400, 100).contains(box)) << "within the window";
+    } else {
+        EXPECT_EQ(alignedEdge, namedEdge);
+    }
     // Room above is taken for ink only; the text itself starts where named.
     if (c.rises) {
         EXPECT_LT(box.top(), c.named.top());
@@ -189,10 +204,12 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, TextPlace, testing::Values(
               false, Reach::Named, true, false},
     PlaceCase{"GrowsTowardTheField", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer, {10, 10, 60, 23},
               {300, 6, 50, 31}, false, Reach::Beyond, true, false},
-    PlaceCase{"SetSmallerWhereTheFieldStopsIt", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer, {10, 10, 60, 23},
-              {150, 6, 50, 31}, false, Reach::Beyond, true, true},
+    PlaceCase{"StartsEarlierWhereTheFieldStopsIt", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer,
+              {100, 10, 60, 23}, {230, 6, 50, 31}, false, Reach::Field, true, false, false, true},
+    PlaceCase{"SetSmallerWhereTheFieldAndTheEdgeStopIt", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer,
+              {10, 10, 60, 23}, {150, 6, 50, 31}, false, Reach::Field, true, true, false, true},
     PlaceCase{"NeverOverTheField", Kind::Label, Qt::AlignLeft | Qt::AlignTop, TooLong, {10, 10, 60, 23},
-              {150, 6, 50, 31}, false, Reach::Field, false, true},
+              {150, 6, 50, 31}, false, Reach::Field, false, true, false, true},
     PlaceCase{"RightAlignedGrowsLeft", Kind::Label, Qt::AlignRight | Qt::AlignTop, Longer, {300, 10, 60, 23},
               {10, 6, 50, 31}, false, Reach::Beyond, true, false},
     PlaceCase{"MeasuredWhenShown", Kind::Label, Qt::AlignLeft | Qt::AlignTop, Longer, {10, 10, 60, 23},

@@ -963,6 +963,76 @@ TEST_P(NameInField, SitsAtTheHeightOfALatinName)
         << bottom;
 }
 
+// The rows of ink the window shows of a label, in its parent's coordinates.
+std::pair<int, int> labelRows(QWidget* label)
+{
+    QWidget* parent = label->parentWidget();
+    const QImage image = parent->grab(label->geometry()).toImage();
+    const QRgb background = image.pixel(0, 0);
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top + label->y(), bottom + label->y()};
+}
+
+// How far the middle of a label's ink lies above that of the same text in
+// the field beside it.
+int labelAboveField(tk::Label* label, tk::Edit* field, const QString& text)
+{
+    label->setCaption(text);
+    field->setText(text);
+    const auto [labelTop, labelBottom] = labelRows(label);
+    const auto [fieldTop, fieldBottom] = inkRows(field);
+    EXPECT_LT(labelTop, labelBottom) << text.toStdString();
+    EXPECT_LT(fieldTop, fieldBottom) << text.toStdString();
+    return (fieldTop + fieldBottom + 2 * field->y() - labelTop - labelBottom) / 2;
+}
+
+// Catches a label in a Chinese, Japanese or Korean face set lower or higher
+// beside its field than a Latin label, because its line is laid out for the
+// taller face: its own caption and the same text typed in its field lie as
+// far apart as "Player 1" does in both, within a pixel.
+TEST_P(NameInField, ItsLabelSitsAsALatinLabelDoes)
+{
+    const QString caption = w->Label1->caption();
+    const int latin = labelAboveField(w->Label1, w->edPlayer1, QStringLiteral("Player 1"));
+    const int script = labelAboveField(w->Label1, w->edPlayer1, caption);
+    EXPECT_NEAR(script, latin, 1) << caption.toStdString();
+    const int typed = labelAboveField(w->Label1, w->edPlayer1, GetParam().typed);
+    EXPECT_NEAR(typed, latin, 1) << GetParam().typed.toStdString();
+}
+
+class PlayerLabels : public LanguageWindows, public testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override { SetUpIn(GetParam()); }
+};
+
+// Catches a player label in any language set lower or higher beside its
+// field than a Latin one, as a caption in a fallback face taller than the
+// interface face would be, or set smaller than the name in its field where
+// the free room before it holds the caption.
+TEST_P(PlayerLabels, SitAsLatinLabelsDo)
+{
+    for (const auto& [label, field] : {std::pair{w->Label1, w->edPlayer1}, std::pair{w->Label2, w->edPlayer2}}) {
+        const QString caption = label->caption();
+        EXPECT_EQ(label->font().pixelSize(), field->font().pixelSize()) << caption.toStdString();
+        const int latin = labelAboveField(label, field, QStringLiteral("Player 1"));
+        EXPECT_NEAR(labelAboveField(label, field, caption), latin, 1) << caption.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayerLabels, testing::ValuesIn(englishAndAvailable()),
+                         [](const testing::TestParamInfo<QString>& row) {
+                             return row.param.isEmpty() ? std::string("en") : row.param.toStdString();
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Scripts, NameInField,
                          testing::Values(NameCase{"ja", QStringLiteral("ja"), QString::fromUtf8("さくら")},
                                          NameCase{"zh_CN", QStringLiteral("zh_CN"), QString::fromUtf8("王芳")},
@@ -1157,3 +1227,4 @@ TEST(EnglishTexts, AreTheGameTexts)
         EXPECT_EQ(p.text->english().toStdString(), std::string(p.english));
     EXPECT_EQ(helpTextSources().size(), 72);
 }
+

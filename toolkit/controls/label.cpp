@@ -15,6 +15,9 @@ Label::Label(QWidget* parent, const QString& name)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    // On the same baseline in any script, as the field beside it draws a
+    // name, and with the free room before it where that field blocks its end.
+    box_.setRules({.ownBaseline = true, .leadingWhenBlocked = true});
 }
 
 void Label::setBounds(int left, int top, int width, int height)

@@ -8,7 +8,9 @@
 namespace tk {
 
 // Plain one-line text at the top left of its bounds, on the form's background.
-// A caption wider than the bounds takes the free room beside them.
+// A caption wider than the bounds takes the free room beside them: after
+// its end, and before its start where the room after it is taken. The
+// caption stands on its font's own baseline, whatever face draws its script.
 class Label : public QLabel {
     Q_OBJECT
 

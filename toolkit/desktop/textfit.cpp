@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tk {
 
@@ -109,6 +110,10 @@ QRect grownBox(const QRect& box, int needed, GrowSide side, const QList<QRect>& 
         toRight = std::min(extra - toLeft, roomRight);
         toLeft = std::min(extra - toRight, roomLeft);
         break;
+    case GrowSide::TrailingFirst:
+        toRight = std::min(extra, roomRight);
+        toLeft = std::min(extra - toRight, roomLeft);
+        break;
     }
     return box.adjusted(-toLeft, 0, toRight, 0);
 }
@@ -145,7 +150,8 @@ int leadingOverhang(const QFont& font, const QString& text)
 // as the control lays it out: a script the font lacks comes from a fallback
 // face, whose own ascent sets the line's and whose marks may reach above
 // it, none of which the first font's metrics know. A glyph is drawn from
-// its baseline rounded to a whole pixel, its ink up to its box's top.
+// its baseline rounded to a whole pixel, its ink up to its box's top. Ink
+// that stays below the top counts as none.
 int topOverhang(const QFont& font, const QString& text, const QPaintDevice* device)
 {
     const QString first = text.section(QLatin1Char('\n'), 0, 0);
@@ -155,7 +161,7 @@ int topOverhang(const QFont& font, const QString& text, const QPaintDevice* devi
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    int rise = 0;
+    int rise = std::numeric_limits<int>::min();
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont face = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -169,12 +175,30 @@ int topOverhang(const QFont& font, const QString& text, const QPaintDevice* devi
     return rise;
 }
 
+// How much lower than the font's own ascent Qt sets the first line's
+// baseline: a script the font lacks comes from a fallback face whose taller
+// ascent lowers the whole line (a Chinese, Japanese or Korean face beside a
+// Latin one at 17 px by 5 px). An edit field draws such a name on the
+// font's own baseline, as a Latin one.
+int baselineSink(const QFont& font, const QString& text, const QPaintDevice* device)
+{
+    const QString first = text.section(QLatin1Char('\n'), 0, 0);
+    if (first.isEmpty())
+        return 0;
+    QTextLayout layout(first, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return std::max(0, qRound(line.ascent()) - qRound(QFontMetricsF(font, device).ascent()));
+}
+
 // Gives control the box it needs for text among its siblings, and remembers
 // the named box, which is also what the siblings' own growth stops at.
 // Returns whether the text has all the room it needs there.
 // Sets the control's contents margins; the fitted controls have none of
 // their own.
-bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment)
+bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Alignment alignment,
+               TextBox::Rules rules)
 {
     control->setProperty(NamedBoxProperty, named);
     control->setContentsMargins(0, 0, 0, 0);
@@ -187,18 +211,27 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
     // into reading order, and the box found is mirrored again.
     const Qt::LayoutDirection direction = parent->layoutDirection();
     const QRect area = parent->rect();
-    const GrowSide side = growSide(readingAlignment(control, alignment));
+    GrowSide side = growSide(readingAlignment(control, alignment));
+    const bool fromStart = side == GrowSide::Trailing;
+    if (fromStart && rules.leadingWhenBlocked)
+        side = GrowSide::TrailingFirst;
+    const bool fromTop = verticalSide(alignment) == GrowSide::Trailing;
     const int frame = control->width() - control->contentsRect().width();
+    // On the font's own baseline, the lines start that much above the top.
+    const int sink = fromTop && rules.ownBaseline ? baselineSink(control->font(), text, control) : 0;
+    // Qt takes the larger of a margin and the screen's safe area, which is
+    // never below 0; a margin of less than 0 needs the safe area left out.
+    if (sink > 0)
+        control->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
     const int needed = text.isEmpty() ? 0 : textWidth(control->font(), text) + frame;
-    const int neededHeight = text.isEmpty() ? 0 : textHeight(control->font(), text) + frame;
+    const int neededHeight = text.isEmpty() ? 0 : std::max(0, textHeight(control->font(), text) - sink) + frame;
     // A glyph that reaches back before the line's start (the hook of a J in
     // some faces) is cut by the leading edge of a box aligned to it.
-    const int overhang = side == GrowSide::Trailing && !text.isEmpty() ? leadingOverhang(control->font(), text) : 0;
-    const int above = verticalSide(alignment) == GrowSide::Trailing && !text.isEmpty()
-        ? topOverhang(control->font(), text, control)
-        : 0;
+    const int overhang = fromStart && !text.isEmpty() ? leadingOverhang(control->font(), text) : 0;
+    const int above = fromTop && !text.isEmpty() ? std::max(0, topOverhang(control->font(), text, control) + sink) : 0;
     if (needed <= named.width() && neededHeight <= named.height() && overhang == 0 && above == 0) {
         control->setGeometry(QStyle::visualRect(direction, area, named));
+        control->setContentsMargins(0, -sink, 0, 0);
         return true;
     }
     QList<QRect> others;
@@ -224,9 +257,9 @@ bool placeText(QWidget* control, const QRect& named, const QString& text, Qt::Al
                                             othersTransposed, transposed(area)));
     control->setGeometry(QStyle::visualRect(direction, area, grown));
     if (direction == Qt::RightToLeft)
-        control->setContentsMargins(0, marginTop, margin, 0);
+        control->setContentsMargins(0, marginTop - sink, margin, 0);
     else
-        control->setContentsMargins(margin, marginTop, 0, 0);
+        control->setContentsMargins(margin, marginTop - sink, 0, 0);
     return needed + margin <= grown.width() && neededHeight + marginTop <= grown.height() && margin == overhang
         && marginTop == above;
 }
@@ -292,10 +325,10 @@ void TextBox::place(QWidget* control, const QString& text, Qt::Alignment alignme
     if (control->isVisible()) {
         if (pixels > 0)
             setPixels(control, pixels);
-        bool fits = placeText(control, named_, text, alignment);
+        bool fits = placeText(control, named_, text, alignment, rules_);
         for (int smaller = pixels - 1; !fits && smaller >= smallestFittedPixels(pixels) && smaller > 0; --smaller) {
             setPixels(control, smaller);
-            fits = placeText(control, named_, text, alignment);
+            fits = placeText(control, named_, text, alignment, rules_);
         }
     } else {
         // Measured once it is shown, in the font it is shown in.

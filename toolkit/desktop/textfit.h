@@ -19,8 +19,10 @@ namespace tk {
 // room there while the text itself stays where it starts.
 
 // Sides in reading order: leading is where a line starts, so a mirrored
-// window grows its texts the same way.
-enum class GrowSide { Trailing, Leading, Both };
+// window grows its texts the same way. TrailingFirst takes what the trailing
+// side lacks from the leading one: the text starts earlier rather than being
+// set smaller.
+enum class GrowSide { Trailing, Leading, Both, TrailingFirst };
 
 // The box widened to needed, taking room only on side: up to the nearest of
 // others that shares some of the box's rows there, and within area. Boxes of
@@ -47,6 +49,19 @@ bool changesTextFit(const QEvent& event);
 // The named box of one text control and the box it was placed in last.
 class TextBox {
 public:
+    // How a control's text takes its place, beyond the named box. A first
+    // line at the top of the box as Qt lays it out, with its baseline as low
+    // as the tallest face that draws it needs, or with the baseline at the
+    // font's own ascent whatever face stands in for a script, as an edit
+    // field draws a name. A text held to its leading edge grows on its
+    // trailing side only, or also on the leading side when the trailing one
+    // lacks the room.
+    struct Rules {
+        bool ownBaseline = false;
+        bool leadingWhenBlocked = false;
+    };
+
+    void setRules(Rules rules) { rules_ = rules; }
     void setNamed(QWidget* control, const QRect& named);
     QRect named() const { return named_; }
     // Places a shown control for its text now; a hidden one gets its named
@@ -58,6 +73,7 @@ public:
 private:
     static QRect shown(const QWidget* control, const QRect& logical);
 
+    Rules rules_;
     QRect named_;
     QRect placed_;
     bool hasNamed_ = false;
