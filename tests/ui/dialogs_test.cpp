@@ -2,8 +2,11 @@
 
 #include "ui/texts.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <iostream>
 
 using namespace quorbix;
 
@@ -254,6 +257,21 @@ int expectedValue(Scroll scroll, const QScrollBar& bar, int from)
     return -1;
 }
 
+// A text view pages by the lines in view where it stands, its scroll bar's
+// page step counts those in view at the end of the text. Where fonts are
+// hinted as on a desktop the two agree; Qt's offscreen platform on Windows
+// hints FreeType fully, which can fit one line more at the middle of the text.
+int pageSlack(Scroll scroll)
+{
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        && (scroll == Scroll::PageDown || scroll == Scroll::PageUp))
+        return 1;
+#endif
+    (void)scroll;
+    return 0;
+}
+
 } // namespace
 
 // Catches a help text that the keyboard can't scroll while Close has the
@@ -274,7 +292,11 @@ TEST_P(HelpKeys, ScrollTheTextWhileCloseHasTheFocus)
     QApplication::processEvents();
     const int from = bar->value();
     QTest::keyClick(fHelp->btClose, k.key, k.modifiers);
-    EXPECT_EQ(bar->value(), expectedValue(k.scroll, *bar, from));
+    const int slack = pageSlack(k.scroll);
+    if (slack)
+        std::cout << "a page is compared within " << slack
+                  << " line on the offscreen platform of Windows, which hints FreeType fully\n";
+    EXPECT_NEAR(bar->value(), expectedValue(k.scroll, *bar, from), slack);
     EXPECT_NE(bar->value(), from);
     EXPECT_EQ(QApplication::focusWidget(), fHelp->btClose);
     EXPECT_TRUE(fHelp->isFormVisible());

@@ -47,6 +47,9 @@ protected:
         bridge->setActive(true);
     }
 
+    // What a step said goes out as the event it came from ends.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+
     void TearDown() override
     {
         if (QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility())
@@ -63,10 +66,12 @@ TEST_F(WindowsReader, MessagesRaisedAsUiAutomationNotifications)
     w->btStart->click();
     ticks(1);
     w->mSettingsTime2000->click();
+    settle();
     EXPECT_TRUE(heard.empty()) << "nothing is handed on without a reader";
 
     readerStarts();
     w->mSettingsTime5000->click();
+    settle();
     ASSERT_FALSE(heard.empty());
     auto* announcer = w->findChild<QWidget*>(QStringLiteral("announcer"));
     ASSERT_NE(announcer, nullptr);
