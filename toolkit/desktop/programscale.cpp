@@ -52,17 +52,4 @@ qreal scaleProgramToFit(const std::vector<QSize>& windows, QScreen* screen)
     return factor / usersFactor();
 }
 
-QSize roomOnScreen(const QPoint& position)
-{
-    QScreen* screen = QGuiApplication::screenAt(position);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    const qreal ratio = screen->devicePixelRatio();
-    const QSize area = screen->availableGeometry().size();
-    return {int(area.width() - (UsualFrame.left() + UsualFrame.right()) / ratio),
-            int(area.height() - (UsualFrame.top() + UsualFrame.bottom()) / ratio)};
-}
-
 } // namespace tk

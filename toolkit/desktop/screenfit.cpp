@@ -1,5 +1,7 @@
 #include "toolkit/desktop/screenfit.h"
 
+#include "toolkit/desktop/programscale.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -178,6 +180,19 @@ void followToScreenOf(QWidget* window, const QWidget* owner, const QPoint& place
     if (!ownerScreen || screen == ownerScreen)
         return;
     moveFrame(window, ownerScreen->geometry().topLeft() + placed);
+}
+
+QSize roomOnScreen(const QPoint& position)
+{
+    QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize area = screen->availableGeometry().size();
+    return {int(area.width() - (UsualFrame.left() + UsualFrame.right()) / ratio),
+            int(area.height() - (UsualFrame.top() + UsualFrame.bottom()) / ratio)};
 }
 
 } // namespace tk
