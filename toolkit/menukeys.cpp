@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -36,7 +38,13 @@ protected:
             // shortcut of its own.
             altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-                open();
+                // The bar filters the application's events from the Alt on,
+                // and so is handed this F10 too: it is taken once.
+                if (!opening_) {
+                    opening_ = true;
+                    open();
+                    opening_ = false;
+                }
                 return true;
             }
             return false;
@@ -55,6 +63,21 @@ protected:
 private:
     void open()
     {
+        // Where the style walks the bar by Alt, F10 is the same Alt: the
+        // bar takes the focus with its first menu marked, and gives it back
+        // when left. Opening a menu in its place would leave the focus in
+        // the window, which a screen reader then reads between the menus.
+        if (bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
+            QWidget* window = bar_->window();
+            for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                           std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                           std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+                QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+                QCoreApplication::sendEvent(window, &alt);
+            }
+            if (bar_->activeAction())
+                return;
+        }
         const QList<QAction*> actions = bar_->actions();
         for (QAction* action : actions) {
             if (action->isVisible() && action->isEnabled()) {
@@ -66,6 +89,7 @@ private:
 
     QMenuBar* bar_;
     bool altAlone_ = false;
+    bool opening_ = false;
 };
 
 } // namespace

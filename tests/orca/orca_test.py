@@ -291,7 +291,8 @@ LANGUAGES = {
         "correct": "%s: correct, score %d", "wrong": "%s: wrong, score %d",
         "keys": "Player keys", "key1": "Answer key of Player1", "restart": "Restart", "started": "Game started", "stopped": "Game stopped", "resumed": "Game resumed",
         "player1": "Player1", "player1label": "Player 1", "player2": "Player2", "player2label": "Player 2",
-        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time", "time1": "1 sec", "time5item": "5 sec",
+        "game": "Game", "simple": "Simple game", "newsimple": "New simple game", "settings": "Settings", "time": "Max. time",
+        "nmax": "Max. number", "time1": "1 sec", "time5item": "5 sec",
         "time5": "Max. time: 5 sec",
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
         "heading": 'Menu item "Game"',
@@ -305,6 +306,7 @@ LANGUAGES = {
         "keys": "Spielertasten", "key1": "Antworttaste von Spieler1", "restart": "Weiter", "started": "Spiel gestartet", "stopped": "Spiel angehalten", "resumed": "Spiel fortgesetzt",
         "player1": "Spieler1", "player1label": "Spieler 1", "player2": "Spieler2", "player2label": "Spieler 2",
         "game": "Spiel", "simple": "Einfaches Spiel", "newsimple": "Neues einfaches Spiel", "settings": "Einstellungen", "time": "Anzeigedauer",
+        "nmax": "Größte Zahl",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
         "heading": "Menü „Spiel“",
@@ -436,10 +438,14 @@ def run(s, game, L):
         fail("Orca said the numbers %s; the game showed %s" % (rounds, seen))
 
     # The keys dialog, Settings' last item, opens on player 1's key, read
-    # as his answer key; Escape leaves it.
+    # as his answer key; Escape leaves it. Up opens the menu on its first
+    # item, and once more goes round to the last.
     key("F10")
     said("the menu bar", L["game"])
     key("Right")
+    said("the Settings menu", L["settings"])
+    key("Up")
+    said("the first setting", L["nmax"])
     key("Up")
     said("the keys item", L["keys"])
     key("Return")
@@ -456,16 +462,10 @@ def run(s, game, L):
     said("the start button again", L["restart"])
     key("F10")
     said("the menu bar", L["game"])
-    # From the keys item, which opens no submenu, Right goes on to the
-    # next menu, on its first item; Orca reads it once Down and Up went to
-    # About and back.
-    key("Right")
-    key("Up")
-    said("the keys item", L["keys"])
-    key("Right")
+    # Left from the first menu goes round to the last, the help's.
+    key("Left")
+    said("the Help menu", L["helpitem"])
     key("Down")
-    said("the About item", L["about"])
-    key("Up")
     said("the help item", L["helpitem"])
     key("Return")
     said("the help window", L["helpcaption"])

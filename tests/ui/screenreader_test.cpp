@@ -635,3 +635,61 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuKeys, testing::Values(
             false},
     MenuKey{"ShiftF10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10, Qt::ShiftModifier); }, false}),
     [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
+
+namespace {
+
+// Where the keyboard is in the menus: the menu bar's marked title while no
+// menu is open, else the open menu and its marked item, and who has the
+// focus.
+std::string inTheMenus(QMenuBar* bar)
+{
+    std::string where;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        where = menu->menuAction()->text().toStdString() + " > "
+            + (menu->activeAction() ? menu->activeAction()->text().trimmed().toStdString() : "");
+    } else if (bar->activeAction()) {
+        where = bar->activeAction()->text().toStdString();
+    }
+    QWidget* focused = QApplication::focusWidget();
+    return where + " (" + (focused ? focused->objectName().toStdString() : "") + ")";
+}
+
+} // namespace
+
+class MenuWalk : public ScreenReader, public testing::WithParamInterface<MenuKey> {};
+
+// Catches F10 and Alt leading into the menus differently: a reader reads
+// the control that keeps the focus when a walk from menu to menu passes
+// through the window, instead of the menu and its item.
+TEST_P(MenuWalk, SameWithF10AsWithAlt)
+{
+    readerStarts();
+    QMenuBar* bar = w->mMenu->menuBar();
+    QApplication::setActiveWindow(w);
+    w->btStart->setFocus();
+    GetParam().press(w->btStart);
+    std::vector<std::string> walk{inTheMenus(bar)};
+    for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) {
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QTest::keyClick(to, step);
+        walk.push_back(inTheMenus(bar));
+    }
+    while (QApplication::activePopupWidget() || bar->activeAction())
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget(), Qt::Key_Escape);
+    walk.push_back(inTheMenus(bar));
+    const std::vector<std::string> expected{
+        "Game (menuBar)",         "Settings (menuBar)",         "Settings > Max. number (menuBar)",
+        "Game > Simple game (menuBar)", "Help > Help (menuBar)", "Game > Simple game (menuBar)",
+        " (btStart)"};
+    EXPECT_EQ(testing::PrintToString(walk), testing::PrintToString(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuWalk, testing::Values(
+    MenuKey{"F10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10); }, true},
+    MenuKey{"AltAlone",
+            [](QWidget* to) {
+                QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(to, Qt::Key_Alt);
+            },
+            true}),
+    [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
