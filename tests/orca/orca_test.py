@@ -12,7 +12,8 @@ to speak to a file, and Orca itself, unchanged. The game is driven by keys;
 what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
-    orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
+    orca_test.py GAME LANGUAGE [ROW]    (LANGUAGE: en or de; ROW: play, the
+                                         default, late or menus)
 """
 
 import os
@@ -208,6 +209,31 @@ class Session:
             self.check_alive()
             time.sleep(0.05)
 
+    def end(self, name):
+        """Ends one process of the run, as its user would."""
+        for i, (n, p) in enumerate(self.procs):
+            if n == name:
+                p.terminate()
+                p.wait(WAIT)
+                del self.procs[i]
+                return
+
+    def next_said(self, what):
+        """The next text after the last one taken, passing over the echo of
+        keys (a key's name and a blank): the reader's answer to a key."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            lines = self.spoken()
+            for i in range(self.read_upto, len(lines)):
+                if lines[i].endswith(" ") or not lines[i].strip():
+                    continue
+                self.read_upto = i + 1
+                return lines[i]
+            if time.monotonic() > deadline:
+                fail("Orca never said %s" % what)
+            self.check_alive()
+            time.sleep(0.05)
+
     def check_alive(self):
         for name, p in self.procs:
             if p.poll() is not None:
@@ -295,7 +321,7 @@ LANGUAGES = {
         "nmax": "Max. number", "time1": "1 sec", "time5item": "5 sec",
         "time5": "Max. time: 5 sec",
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
-        "heading": 'Menu item "Game"',
+        "heading": 'Menu item "Game"', "start": "Start",
     },
     "de": {
         "LANG": "de_DE.UTF-8",
@@ -309,32 +335,40 @@ LANGUAGES = {
         "nmax": "Größte Zahl",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
-        "heading": "Menü „Spiel“",
+        "heading": "Menü „Spiel“", "start": "Start",
     },
 }
 
 
-def main(game, lang):
+def main(game, lang, row):
     L = LANGUAGES[lang]
     s = Session()
     try:
-        run(s, game, L)
+        ROWS[row](s, game, L)
     finally:
         s.stop()
         print("---- spoken ----")
         print("\n".join(s.spoken()))
 
 
-def run(s, game, L):
+def desktop(s, L):
+    """The X server, its window manager and speech; returns the
+    environment for Orca and the game."""
     s.x_server()
     s.start("openbox", ["openbox", "--sm-disable"])
     env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
     s.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C",
                                   os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")], env=env)
-    s.start("orca", ["orca"], env=env)
+    return env
+
+
+def start_orca(s, env, name="orca"):
+    s.start(name, ["orca"], env=env)
     s.wait_spoken("anything at start-up", lambda line: bool(line.strip()))
 
-    s.start("game", [game], env=env)
+
+def game_on_bus(s, game):
+    """The game's application on the AT-SPI bus, once it is there."""
     Atspi = atspi()
     deadline = time.monotonic() + WAIT
     app = None
@@ -345,6 +379,14 @@ def run(s, game, L):
                 fail("the game never appeared on the AT-SPI bus")
             s.check_alive()
             time.sleep(0.05)
+    return Atspi, app
+
+
+def run(s, game, L):
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    Atspi, app = game_on_bus(s, game)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
     board = Board(Atspi, app, L)
     seen = []
@@ -491,12 +533,111 @@ def run(s, game, L):
     print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
 
 
+def focused(Atspi, app):
+    """The role and name of the game's control with the focus."""
+    nodes = []
+    walk(app, nodes)
+    for n in nodes:
+        if n.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return n.get_role(), n.get_name()
+    return None, None
+
+
+def late(s, game, L):
+    """Orca started after the game, ended, and started again: the game
+    speaks from the moment Orca runs, and its controls only a reader needs
+    go with Orca."""
+    env = desktop(s, L)
+    s.start("game", [game], env=env)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", L["caption"]], check=True,
+                       stdout=subprocess.DEVNULL, timeout=WAIT)
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
+        fail("the game's window never showed")
+    start_orca(s, env)
+    s.wait_spoken("the game's window, once Orca runs", lambda line: L["caption"] in line)
+    Atspi, app = game_on_bus(s, game)
+    board = Board(Atspi, app, L)
+    pattern = re.compile(L["round"])
+
+    def round_said(what, before):
+        seen = []
+
+        def watch():
+            r = board.round()
+            if r is not None and (not seen or seen[-1] != r):
+                seen.append(r)
+
+        line = s.wait_spoken(what, lambda l: pattern.search(l.split(". ")[-1]) is not None, watch)
+        watch()
+        m = pattern.search(line.split(". ")[-1])
+        if before not in line:
+            fail("Orca said %r, without %r before the number" % (line, before))
+        if (int(m.group(1)), int(m.group(2))) not in seen:
+            fail("Orca said %r; the game showed %s" % (line, seen))
+
+    key("space")
+    round_said("the first number, with Orca started after the game", L["started"])
+    key("space")
+    s.wait_spoken("the game stopped", lambda line: L["stopped"] in line)
+
+    def tab_reaches(role):
+        """Presses Tab from the start button until it reaches a control of
+        role, back to the button after each miss."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            key("Tab")
+            now, _ = focused(Atspi, app)
+            if now == role:
+                return
+            if now != Atspi.Role.PUSH_BUTTON:
+                key("shift+Tab")
+            if time.monotonic() > deadline:
+                fail("Tab never reached a %s, only a %s" % (role, now))
+            time.sleep(0.1)
+
+    # Orca ended: Tab stays on the start button, as for a sighted player.
+    s.end("orca")
+    tab_reaches(Atspi.Role.PUSH_BUTTON)
+    # Started again: Tab reaches the name fields again, and the game speaks.
+    start_orca(s, env, "orca again")
+    tab_reaches(Atspi.Role.TEXT)
+    s.wait_spoken("the first name field", lambda l: l.startswith(L["player1label"] + " "))
+    key("shift+Tab")
+    s.wait_spoken("the start button", lambda l: L["restart"] in l)
+    key("space")
+    round_said("the next number, with Orca started again", L["resumed"])
+    print("PASS: spoken with Orca started after the game and started again")
+
+
+def menus(s, game, L):
+    """The menus walked from F10 with the arrows, both ways round: each key
+    is answered by the menu or the item it reached, nothing else."""
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    game_on_bus(s, game)
+    s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
+    s.wait_spoken("the start button", lambda line: line.startswith(L["start"] + " "))
+    for k, expected in (("F10", L["game"]), ("Right", L["settings"]), ("Down", L["nmax"]), ("Left", L["simple"]),
+                        ("Left", L["helpitem"]), ("Right", L["simple"]), ("Escape", L["game"]),
+                        ("Escape", L["start"])):
+        key(k)
+        line = s.next_said("anything after " + k)
+        if line.rstrip(". ") != expected and not line.startswith(expected + " "):
+            fail("after %s Orca said %r, not %r" % (k, line, expected))
+    print("PASS: the menus walked from F10 said as reached")
+
+
+ROWS = {"play": run, "late": late, "menus": menus}
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[2] not in LANGUAGES:
-        fail("usage: orca_test.py GAME en|de")
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in LANGUAGES or sys.argv[3:4] and sys.argv[3] not in ROWS:
+        fail("usage: orca_test.py GAME en|de [%s]" % "|".join(ROWS))
     stage = os.environ.get("QUORBIX_ORCA_STAGE")
     if stage is None:
         sys.exit(isolated(sys.argv[1:]))
     if stage == "private":
         sys.exit(outer(sys.argv[1:]))
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else "play")
