@@ -533,27 +533,19 @@ def run(s, game, L):
     print("PASS: %d numbers spoken as drawn: %s" % (len(rounds), rounds))
 
 
-def focused(Atspi, app):
-    """The role and name of the game's control with the focus."""
-    nodes = []
-    walk(app, nodes)
-    for n in nodes:
-        if n.get_state_set().contains(Atspi.StateType.FOCUSED):
-            return n.get_role(), n.get_name()
-    return None, None
-
-
 def late(s, game, L):
     """Orca started after the game, ended, and started again: the game
     speaks from the moment Orca runs, and its controls only a reader needs
     go with Orca."""
     env = desktop(s, L)
     s.start("game", [game], env=env)
-    try:
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", L["caption"]], check=True,
-                       stdout=subprocess.DEVNULL, timeout=WAIT)
-    except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
-        fail("the game's window never showed")
+    deadline = time.monotonic() + WAIT
+    while subprocess.run(["xdotool", "search", "--name", L["caption"]],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            fail("the game's window never showed: " + s.output_of("game"))
+        s.check_alive()
+        time.sleep(0.05)
     start_orca(s, env)
     s.wait_spoken("the game's window, once Orca runs", lambda line: L["caption"] in line)
     Atspi, app = game_on_bus(s, game)
@@ -581,27 +573,60 @@ def late(s, game, L):
     key("space")
     s.wait_spoken("the game stopped", lambda line: L["stopped"] in line)
 
-    def tab_reaches(role):
-        """Presses Tab from the start button until it reaches a control of
-        role, back to the button after each miss."""
+    nodes = []
+    walk(app, nodes)
+    button = next(n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == L["restart"])
+    name1 = next(n for n in nodes if n.get_name() == L["player1label"] and n.get_role() in (Atspi.Role.ENTRY,
+                                                                                            Atspi.Role.TEXT))
+
+    def after_tab():
+        """Presses Tab and then Space, and tells where the Tab went by what
+        the Space did: pressed the start button ("button") or typed a blank
+        into the first name ("name"). Each is undone."""
+        caption = button.get_name()
+        key("Tab", "space")
         deadline = time.monotonic() + WAIT
         while True:
-            key("Tab")
-            now, _ = focused(Atspi, app)
-            if now == role:
-                return
-            if now != Atspi.Role.PUSH_BUTTON:
-                key("shift+Tab")
+            if button.get_name() != caption:
+                key("space")
+                while button.get_name() != caption:
+                    if time.monotonic() > deadline:
+                        fail("the start button stayed %r" % button.get_name())
+                    time.sleep(0.05)
+                return "button"
+            if Board.text_of(name1) != L["player1"]:
+                key("ctrl+z", "shift+Tab")
+                while Board.text_of(name1) != L["player1"]:
+                    if time.monotonic() > deadline:
+                        fail("the first name stayed %r" % Board.text_of(name1))
+                    time.sleep(0.05)
+                return "name"
             if time.monotonic() > deadline:
-                fail("Tab never reached a %s, only a %s" % (role, now))
-            time.sleep(0.1)
+                fail("neither Tab nor Space reached the game")
+            s.check_alive()
+            time.sleep(0.05)
+
+    def tab_goes_to(where, what):
+        deadline = time.monotonic() + WAIT
+        while after_tab() != where:
+            if time.monotonic() > deadline:
+                fail("Tab never went to the %s %s" % (where, what))
 
     # Orca ended: Tab stays on the start button, as for a sighted player.
     s.end("orca")
-    tab_reaches(Atspi.Role.PUSH_BUTTON)
+    tab_goes_to("button", "once Orca ended")
     # Started again: Tab reaches the name fields again, and the game speaks.
+    # Orca echoes a key as the game takes it: the focus is asked after that.
     start_orca(s, env, "orca again")
-    tab_reaches(Atspi.Role.TEXT)
+    s.wait_spoken("the focus, once Orca is ready", lambda l: L["restart"] in l)
+    deadline = time.monotonic() + WAIT
+    while True:
+        key("Tab")
+        s.wait_spoken("the Tab key", lambda l: l.lower().startswith("tab"))
+        if name1.get_state_set().contains(Atspi.StateType.FOCUSED):
+            break
+        if time.monotonic() > deadline:
+            fail("Tab never reached the first name once Orca started again")
     s.wait_spoken("the first name field", lambda l: l.startswith(L["player1label"] + " "))
     key("shift+Tab")
     s.wait_spoken("the start button", lambda l: L["restart"] in l)
