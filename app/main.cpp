@@ -1,4 +1,4 @@
-#include "toolkit/application.h"
+#include "toolkit/controls/application.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv)

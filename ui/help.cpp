@@ -1,8 +1,8 @@
 #include "ui/help.h"
 
-#include "toolkit/accessibility.h"
-#include "toolkit/fonts.h"
-#include "toolkit/widgetstyle.h"
+#include "toolkit/desktop/accessibility.h"
+#include "toolkit/desktop/fonts.h"
+#include "toolkit/desktop/fontandtabstop.h"
 #include "ui/helptext.h"
 #include "ui/texts.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/button.h"
-#include "toolkit/form.h"
-#include "toolkit/memo.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/memo.h"
 
 // The modeless help window with its fixed text.
 class TfHelp : public tk::Form {

@@ -2,8 +2,8 @@
 
 #include "engine/game.h"
 #include "engine/rules.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/desktop/accessibility.h"
+#include "toolkit/controls/messagebox.h"
 #include "ui/fontsize.h"
 #include "ui/texts.h"
 

@@ -2,17 +2,17 @@
 
 #include "engine/game.h"
 #include "engine/gameview.h"
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/memo.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/shape.h"
-#include "toolkit/statictext.h"
-#include "toolkit/stringgrid.h"
-#include "toolkit/timer.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/mainmenu.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/menuitem.h"
+#include "toolkit/controls/shape.h"
+#include "toolkit/controls/statictext.h"
+#include "toolkit/controls/stringgrid.h"
+#include "toolkit/controls/timer.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "ui/startup.h"
 
-#include "toolkit/application.h"
+#include "toolkit/accessible/factory.h"
+#include "toolkit/controls/application.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/language.h"
@@ -10,6 +11,7 @@ void createProgram(tk::Application& app)
 {
     app.setIdentity(QStringLiteral("quorbix2"), QStringLiteral(QUORBIX_APP_ID));
     language::installTranslations(); // before any window takes a text
+    tk::installAccessibleInterfaces(); // before any window is asked for one
     app.createForm(fQuorbix2); // first: it becomes the main window
     app.createForm(fHelp);
     app.createForm(fKeys);

@@ -5,9 +5,9 @@
 // line, whenever that changed. A line "click NAME" on standard input clicks
 // the menu item or button of that name, as the mouse would; nothing else
 // is driven from here.
-#include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/application.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/menuitem.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
 #include "ui/startup.h"

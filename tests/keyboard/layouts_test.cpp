@@ -2,7 +2,7 @@
 // X server, through XTest, with the layouts set by setxkbmap.
 #include "support/casename.h"
 #include "support/createwindows.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
 #include "xkeyboard.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 // Exit code: run()'s, or 2 for an unknown scenario, 3 when the windows are
 // not in the state the ending should leave them in.
 
-#include "toolkit/application.h"
+#include "toolkit/controls/application.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"

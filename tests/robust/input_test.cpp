@@ -1,7 +1,7 @@
 #include "session.h"
 
-#include "toolkit/edit.h"
-#include "toolkit/label.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/label.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"
 #include "ui/texts.h"

@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/types.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
 
 #include <QString>
 

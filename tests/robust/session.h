@@ -5,7 +5,7 @@
 #include "model.h"
 #include "steps.h"
 #include "support/textprint.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
 
 #include <QString>
 

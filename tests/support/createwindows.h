@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/random.h"
-#include "toolkit/application.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/application.h"
+#include "toolkit/controls/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"

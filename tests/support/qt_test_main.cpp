@@ -1,4 +1,5 @@
-#include "toolkit/application.h"
+#include "toolkit/accessible/factory.h"
+#include "toolkit/controls/application.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     tk::Application app(argc, argv);
+    // As the program does, for the controls the tests make on their own.
+    tk::installAccessibleInterfaces();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-#include "toolkit/form.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "toolkit/application.h"
-#include "toolkit/form.h"
-#include "toolkit/tickcount.h"
+#include "toolkit/controls/application.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/desktop/tickcount.h"
 #include "support/closecounter.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "toolkit/contrast.h"
+#include "toolkit/desktop/contrast.h"
 
 #include <QColor>
 

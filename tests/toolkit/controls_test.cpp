@@ -1,10 +1,10 @@
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/memo.h"
-#include "toolkit/shape.h"
-#include "toolkit/statictext.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/shape.h"
+#include "toolkit/controls/statictext.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

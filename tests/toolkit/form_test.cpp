@@ -1,8 +1,8 @@
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/mainmenu.h"
+#include "toolkit/controls/menuitem.h"
 
 #include <QApplication>
 #include <QMenuBar>

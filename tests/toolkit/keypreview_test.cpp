@@ -1,6 +1,6 @@
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

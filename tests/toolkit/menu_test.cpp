@@ -1,6 +1,6 @@
-#include "toolkit/form.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/menuitem.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/mainmenu.h"
+#include "toolkit/controls/menuitem.h"
 
 #include <QAction>
 #include <QMenu>

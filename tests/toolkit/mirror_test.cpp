@@ -1,5 +1,5 @@
-#include "toolkit/form.h"
-#include "toolkit/mirror.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/desktop/mirror.h"
 
 #include <QLabel>
 #include <QStyle>

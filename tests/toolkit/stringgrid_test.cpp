@@ -1,6 +1,6 @@
 #include "support/casename.h"
-#include "toolkit/form.h"
-#include "toolkit/stringgrid.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/stringgrid.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/label.h"
-#include "toolkit/mainmenu.h"
-#include "toolkit/memo.h"
-#include "toolkit/menuitem.h"
-#include "toolkit/statictext.h"
-#include "toolkit/textfit.h"
+#include "toolkit/controls/edit.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/mainmenu.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/menuitem.h"
+#include "toolkit/controls/statictext.h"
+#include "toolkit/desktop/textfit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

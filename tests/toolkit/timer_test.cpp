@@ -1,4 +1,4 @@
-#include "toolkit/timer.h"
+#include "toolkit/controls/timer.h"
 
 #include <QTest>
 #include <QTimer>

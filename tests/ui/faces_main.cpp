@@ -6,7 +6,7 @@
 //
 //   faces_tests FAMILY FACE-FILE... [-- gtest options]
 
-#include "toolkit/application.h"
+#include "toolkit/controls/application.h"
 
 #include <QDir>
 #include <QFile>

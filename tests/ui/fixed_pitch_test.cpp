@@ -8,8 +8,8 @@
 #include "support/createwindows.h"
 
 #include "engine/rules.h"
-#include "toolkit/application.h"
-#include "toolkit/fonts.h"
+#include "toolkit/controls/application.h"
+#include "toolkit/desktop/fonts.h"
 #include "ui/fontsize.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "catalogue_direction.h"
 #include "support/casename.h"
 #include "support/createwindows.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
 #include "ui/language.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
 #include "windows_fixture.h"
 
-#include "toolkit/accessibility.h"
+#include "toolkit/desktop/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

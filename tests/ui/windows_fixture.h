@@ -3,7 +3,7 @@
 #include "support/casename.h"
 #include "support/createwindows.h"
 #include "support/textprint.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/controls/messagebox.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/quorbix2.h"

@@ -1,0 +1,337 @@
+#include "toolkit/controls/form.h"
+
+#include "toolkit/controls/application.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/mainmenu.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/statictext.h"
+#include "toolkit/desktop/mirror.h"
+#include "toolkit/desktop/screenfit.h"
+
+#include <QActionEvent>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+
+namespace tk {
+
+namespace {
+
+constexpr QSize defaultClientSize{320, 240};
+
+// Tells its form when the set of top-level items changes, after the bar has
+// taken the change into account, so the client can move below the bar.
+class FormMenuBar : public QMenuBar {
+public:
+    FormMenuBar(QWidget* parent, std::function<void()> changed)
+        : QMenuBar(parent)
+        , changed_(std::move(changed))
+    {
+    }
+
+protected:
+    void actionEvent(QActionEvent* event) override
+    {
+        QMenuBar::actionEvent(event);
+        changed_();
+    }
+
+    // A bar left at the height of an earlier font or style has no room for
+    // its items and hides them all behind its extension button.
+    void changeEvent(QEvent* event) override
+    {
+        QMenuBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            changed_();
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+Form::Form(const QString& name)
+    : QWidget(nullptr, Qt::Window)
+    , client_(new QWidget(this))
+    , clientSize_(defaultClientSize)
+{
+    setObjectName(name);
+    client_->setObjectName(QStringLiteral("client"));
+    layoutFrame();
+    keepOnScreen(this);
+}
+
+Form::~Form()
+{
+    // The menu items own actions and submenus that live in the menu bar;
+    // they go first, while the bar is still there.
+    delete mainMenu_;
+    mainMenu_ = nullptr;
+    if (modalLoop_)
+        modalLoop_->quit();
+    if (auto* app = Application::instance())
+        app->cancelExpectedActivation(this);
+}
+
+void Form::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString Form::caption() const
+{
+    return windowTitle();
+}
+
+void Form::setClientSize(int width, int height)
+{
+    clientSize_ = QSize(width, height);
+    layoutFrame();
+}
+
+void Form::setPosition(int left, int top)
+{
+    move(left, top);
+}
+
+void Form::setBorder(BorderStyle style, bool systemMenu, bool minimizeBox, bool maximizeBox, bool closeBox)
+{
+    border_ = style;
+    const bool dialog = style == BorderStyle::Dialog;
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+    // Without CustomizeWindowHint the window manager would add whatever
+    // buttons it likes; the form's own choice must win.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu)
+        flags |= Qt::WindowSystemMenuHint;
+    // A dialog frame never has minimise or maximise buttons.
+    if (minimizeBox && !dialog)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeBox && !dialog)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags); // hides a visible window
+    layoutFrame();
+    if (wasVisible)
+        show();
+}
+
+void Form::setColor(const QColor& color)
+{
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+MainMenu* Form::mainMenu()
+{
+    if (!mainMenu_) {
+        menuBar_ = new FormMenuBar(this, [this] { layoutFrame(); });
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        // The bar belongs to the window's fixed geometry, even where a
+        // platform would move it to the top of the screen.
+        menuBar_->setNativeMenuBar(false);
+        mainMenu_ = new MainMenu(menuBar_);
+        layoutFrame();
+    }
+    return mainMenu_;
+}
+
+int Form::menuBarHeight() const
+{
+    if (!menuBar_ || menuBar_->actions().isEmpty())
+        return 0;
+    return menuBar_->sizeHint().height();
+}
+
+void Form::layoutFrame()
+{
+    const int menuHeight = menuBarHeight();
+    if (menuBar_) {
+        menuBar_->setVisible(menuHeight > 0);
+        menuBar_->setGeometry(0, 0, std::max(width(), clientSize_.width()), menuHeight);
+    }
+    client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
+    keepMirrored(client_);
+
+    const QSize frameSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    if (border_ == BorderStyle::Sizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(frameSize);
+    } else {
+        setFixedSize(frameSize);
+    }
+}
+
+void Form::relayout()
+{
+    // The frame is laid out again only for a bar of another height, so that
+    // a window the user resized keeps its size otherwise.
+    if (menuBarHeight() != client_->y())
+        layoutFrame();
+    for (QWidget* child : client_->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<Label*>(child))
+            label->refit();
+        else if (auto* text = qobject_cast<StaticText*>(child))
+            text->refit();
+        else if (auto* memo = qobject_cast<Memo*>(child))
+            memo->fitText();
+    }
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::LayoutRequest:
+        relayout();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    // Only the bar follows the window; the client stays where it is.
+    if (menuBar_)
+        menuBar_->resize(width(), menuBar_->height());
+    QWidget::resizeEvent(event);
+}
+
+void Form::showForm()
+{
+    // A window that appears comes up on top anyway; only one that is
+    // already there needs bringing to the front.
+    const bool wasVisible = isVisible();
+    show();
+    if (wasVisible)
+        raise();
+    activateWindow();
+}
+
+void Form::hideForm()
+{
+    hide();
+}
+
+bool Form::isFormVisible() const
+{
+    return isVisible();
+}
+
+void Form::showModal()
+{
+    if (modalLoop_)
+        return;
+    if (isVisible())
+        hide(); // modality can only change while the window is hidden
+    setWindowModality(Qt::ApplicationModal);
+
+    // Announced before showing: some platforms activate the window while it
+    // is being shown.
+    if (auto* app = Application::instance())
+        app->expectActivation(this);
+    belongToMainForm();
+    showForm();
+
+    QPointer<Form> self = this;
+    fireActivate();
+    if (!self)
+        return;
+    if (isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (!self)
+            return;
+        modalLoop_ = nullptr;
+    }
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::belongToMainForm()
+{
+    // Without an owner a window manager or compositor may put the dialog
+    // behind the window it blocks, and Wayland gives the blocked window the
+    // focus on a click; with one the dialog stays above it everywhere.
+    auto* app = Application::instance();
+    QWidget* owner = app ? app->mainForm() : nullptr;
+    if (!owner) // forms made without the application: the one that opens this
+        owner = QApplication::activeWindow();
+    if (!owner || owner == this)
+        return;
+    owner->winId();
+    winId();
+    if (windowHandle() && owner->windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Form::closeForm()
+{
+    close();
+}
+
+void Form::runCreate()
+{
+    if (onCreate)
+        onCreate();
+}
+
+void Form::fireActivate()
+{
+    if (onActivate)
+        onActivate();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (auto* app = Application::instance())
+        app->formClosed(this);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    // A spontaneous hide is the window being minimised: the form is still
+    // open, so a modal showing goes on.
+    if (!event->spontaneous()) {
+        if (modalLoop_)
+            modalLoop_->quit();
+        if (auto* app = Application::instance())
+            app->cancelExpectedActivation(this);
+    }
+    QWidget::hideEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Reached only when no control took the key, as with a platform dialog.
+    if (closeOnEscape_ && event->key() == Qt::Key_Escape
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        closeForm();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tk

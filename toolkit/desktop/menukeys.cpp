@@ -1,0 +1,102 @@
+#include "toolkit/desktop/menukeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != bar_->window() || QApplication::activePopupWidget()
+            || QApplication::activeModalWidget())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress) {
+            // Alt opens the menus only alone: Alt with another key is a
+            // shortcut of its own.
+            altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+                // The bar filters the application's events from the Alt on,
+                // and so is handed this F10 too: it is taken once.
+                if (!opening_) {
+                    opening_ = true;
+                    open();
+                    opening_ = false;
+                }
+                return true;
+            }
+            return false;
+        }
+        if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
+            altAlone_ = false;
+            // Some styles open the bar on Alt themselves; twice would shut it.
+            if (!bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
+                open();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void open()
+    {
+        // Where the style walks the bar by Alt, F10 is the same Alt: the
+        // bar takes the focus with its first menu marked, and gives it back
+        // when left. Opening a menu in its place would leave the focus in
+        // the window, which a screen reader then reads between the menus.
+        if (bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
+            QWidget* window = bar_->window();
+            for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                           std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                           std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+                QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+                QCoreApplication::sendEvent(window, &alt);
+            }
+            if (bar_->activeAction())
+                return;
+        }
+        const QList<QAction*> actions = bar_->actions();
+        for (QAction* action : actions) {
+            if (action->isVisible() && action->isEnabled()) {
+                bar_->setActiveAction(action);
+                return;
+            }
+        }
+    }
+
+    QMenuBar* bar_;
+    bool altAlone_ = false;
+    bool opening_ = false;
+};
+
+} // namespace
+
+void openMenusFromKeyboard(QMenuBar* bar)
+{
+    new MenuKeys(bar);
+}
+
+} // namespace tk
