@@ -60,21 +60,15 @@ else()
   install(FILES ${QUORBIX_DATA}/quorbix2.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 
-if(QUORBIX_TESTS)
-  find_program(QUORBIX_DESKTOP_FILE_VALIDATE desktop-file-validate)
-  find_program(QUORBIX_APPSTREAMCLI appstreamcli)
-  # Registered only where the tools exist, so a machine without them still
-  # has a passing suite; scripts/setup installs them on ours.
-  if(QUORBIX_DESKTOP_FILE_VALIDATE AND QUORBIX_APPSTREAMCLI)
-    add_test(NAME desktop-validate COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-desktop)
-    set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)
-  endif()
-  find_program(QUORBIX_LINTIAN lintian)
-  if(QUORBIX_LINTIAN)
-    # Packs what this tree builds, so it runs after the build like every test.
-    add_test(NAME package-lintian COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
-    set_tests_properties(package-lintian PROPERTIES TIMEOUT 300)
-  endif()
+if(BUILD_TESTING)
+  quorbix_add_client_test(NAME desktop-validate LABELS package NEEDS desktop-file-validate appstreamcli
+                          COMMAND ${PROJECT_SOURCE_DIR}/scripts/validate-desktop)
+  set_tests_properties(desktop-validate PROPERTIES TIMEOUT 120)
+  # Packs what this tree builds, so it runs after the build like every test.
+  # CPack works out the dependencies with dpkg-shlibdeps, which needs file.
+  quorbix_add_client_test(NAME package-lintian LABELS package NEEDS lintian dpkg-deb dpkg-shlibdeps file
+                          COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
+  set_tests_properties(package-lintian PROPERTIES TIMEOUT 300)
 endif()
 
 # Debian package -------------------------------------------------------------

@@ -207,7 +207,9 @@ std::string describe(const Step& s)
     case Act::Type: o << "type "; keyText(); o << " into the focus"; break;
     case Act::Name: {
         static const char* const ways[] = {"setText", "insert", "select all + Backspace"};
-        o << "name " << s.a << ' ' << ways[s.b] << (s.b == 2 ? "" : " " + printable(s.text));
+        o << "name " << s.a << ' ' << ways[s.b];
+        if (s.b != 2)
+            o << ' ' << printable(s.text);
         break;
     }
     case Act::Focus: {

@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     }
     for (const QString& face : faces) {
         if (!QFileInfo(face).isAbsolute() || !QFile::exists(face)) {
-            std::fprintf(stderr, "the face %s is not installed (scripts/setup installs it)\n", qPrintable(face));
+            std::fprintf(stderr, "the face %s is not installed (scripts/setup --tests installs it)\n", qPrintable(face));
             return 1;
         }
     }
