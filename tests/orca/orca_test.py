@@ -80,6 +80,10 @@ def outer(argv):
     """Sets up the folders and re-runs this script inside a private bus."""
     # The namespace's /tmp is its own: no other X server's sockets or locks.
     subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
+    # So are the keymaps its X server compiles: they are written under the
+    # display's number, which is the same in every run.
+    if os.path.isdir("/var/lib/xkb"):
+        subprocess.run(["mount", "-t", "tmpfs", "quorbix-orca-xkb", "/var/lib/xkb"], check=True)
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
     try:
         env = dict(os.environ)
@@ -218,19 +222,26 @@ class Session:
                 del self.procs[i]
                 return
 
-    def next_said(self, what):
+    def answer(self, what, expected):
         """The next text after the last one taken, passing over the echo of
-        keys (a key's name and a blank): the reader's answer to a key."""
+        keys (a key's name and a blank): the reader's answer to a key, which
+        must be expected. A text's sentences reach the log one by one: a
+        text that begins the expected one is waited on."""
         deadline = time.monotonic() + WAIT
         while True:
             lines = self.spoken()
             for i in range(self.read_upto, len(lines)):
-                if lines[i].endswith(" ") or not lines[i].strip():
+                line = lines[i]
+                if line.endswith(" ") or not line.strip():
                     continue
-                self.read_upto = i + 1
-                return lines[i]
+                if line.rstrip(". ") == expected or line.startswith(expected + " "):
+                    self.read_upto = i + 1
+                    return line
+                if not expected.startswith(line.rstrip(". ")):
+                    fail("after %s Orca said %r, not %r" % (what, line, expected))
+                break
             if time.monotonic() > deadline:
-                fail("Orca never said %s" % what)
+                fail("Orca never answered %s" % what)
             self.check_alive()
             time.sleep(0.05)
 
@@ -648,9 +659,7 @@ def menus(s, game, L):
                         ("Left", L["helpitem"]), ("Right", L["simple"]), ("Escape", L["game"]),
                         ("Escape", L["start"])):
         key(k)
-        line = s.next_said("anything after " + k)
-        if line.rstrip(". ") != expected and not line.startswith(expected + " "):
-            fail("after %s Orca said %r, not %r" % (k, line, expected))
+        s.answer(k, expected)
     print("PASS: the menus walked from F10 said as reached")
 
 
