@@ -325,6 +325,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>%1: πλήκτρο απάντησης</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>%1: πλήκτρο απάντησης %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>

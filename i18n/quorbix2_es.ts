@@ -325,6 +325,11 @@ una solución correcta. Teclas: A–Z o 0–9.</translation>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>Tecla de respuesta de %1</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>Tecla de respuesta de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>

@@ -325,6 +325,11 @@ est une bonne solution. Touches&#xa0;: A–Z ou 0–9.</translation>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>Touche de réponse de %1</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>Touche de réponse de %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>

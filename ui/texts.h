@@ -181,6 +181,9 @@ inline constexpr Text Ok{Context, QT_TRANSLATE_NOOP("TfKeys", "OK")};
 inline constexpr Text Cancel{Context, QT_TRANSLATE_NOOP("TfKeys", "Cancel")};
 //: What a screen reader calls a key field: %1 is the player's name.
 inline constexpr Text AccAnswerKeyOf{Context, QT_TRANSLATE_NOOP("TfKeys", "Answer key of %1")};
+//: What a screen reader says once a key was typed into a key field: %1 is the
+//: player's name, %2 the key.
+inline constexpr Text SayKeyChanged{Context, QT_TRANSLATE_NOOP("TfKeys", "Answer key of %1: %2")};
 
 inline constexpr Text InvalidSettings{Context, QT_TRANSLATE_NOOP("TfKeys", "Invalid settings")};
 inline constexpr Text NotLetterOrDigit{Context, QT_TRANSLATE_NOOP("TfKeys", "Player keys must be letters or numbers!")};

@@ -487,6 +487,31 @@ TEST_F(ScreenReader, KeysDialogNamesAndFocusesTheFirstKey)
     }
 }
 
+// Catches a key typed into the keys dialog that a reader's user never hears
+// taken, a key set by the dialog itself that is announced as typed, or
+// anything said without a reader.
+TEST_F(ScreenReader, KeyTypedIsConfirmed)
+{
+    w->edPlayer1->setText(QStringLiteral("Ann"));
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        spoken.clear();
+        whileModal([&] {
+            fKeys->edKey2->setText(QStringLiteral("K")); // by the program
+            QTest::keyClick(fKeys->edKey1, Qt::Key_A, Qt::NoModifier);
+            QTest::keyClick(fKeys->edKey2, Qt::Key_Backspace);
+            QTest::keyClick(fKeys->edKey2, Qt::Key_7);
+            fKeys->btCancel->click();
+        });
+        w->mSettingsKeys->click();
+        const QStringList expected = reader ? QStringList{"Answer key of Ann: A", "Answer key of Player2: 7"}
+                                            : QStringList{};
+        EXPECT_EQ(spoken.join(QStringLiteral(" | ")).toStdString(), expected.join(QStringLiteral(" | ")).toStdString())
+            << (reader ? "with a reader" : "without one");
+    }
+}
+
 // Catches a help text a reader's user can't reach or read line by line, or a
 // help window that Escape doesn't close while a reader runs (and does
 // without one).
