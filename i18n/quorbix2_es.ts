@@ -633,5 +633,10 @@ Versión 1.0, febrero de 2019, escrito por los desarrolladores de Quorbix2.</tra
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, sin marcar</translation>
     </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 </TS>

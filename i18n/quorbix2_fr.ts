@@ -633,5 +633,10 @@ Version 1.0, février 2019, écrit par les développeurs de Quorbix2.</translati
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, non coché</translation>
     </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,10 @@ Versão 1.0, fevereiro de 2019, escrito pelos programadores do Quorbix2.</transl
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, desmarcado</translation>
     </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 </TS>

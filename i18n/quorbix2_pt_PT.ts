@@ -552,6 +552,11 @@ Versão 1.0, fevereiro de 2019, escrito pelos programadores do Quorbix2.</transl
         <translation>%1, não assinalado</translation>
     </message>
     <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
         <source>%1, divider %2</source>
         <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
         <translation>%1, divisor %2</translation>

@@ -552,6 +552,11 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <translation>%1, не позначено</translation>
     </message>
     <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
         <source>%1, divider %2</source>
         <extracomment>Spoken when a number shows: %1 the number, %2 the divider.</extracomment>
         <translation>%1, дільник %2</translation>

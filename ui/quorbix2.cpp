@@ -295,7 +295,7 @@ void TfQuorbix2::buildForReaders()
         for (QWidget* control : std::initializer_list<QWidget*>{edPlayer1, edPlayer2, edInstructions,
                                                                 edInstructions2, sgScoring})
             tk::reachableByKeyboard(control, active);
-        sgScoring->setPlainAccessibleNames(active);
+        sgScoring->setPlainAccessibleNames(active, T::AccScoreCell.tr());
     });
     for (tk::MenuItem* choice : {mSettingsNMax100, mSettingsNMax1000, mSettingsMax10, mSettingsMax20,
                                  mSettingsMax50, mSettingsMax100, mSettingsTime1000, mSettingsTime2000,

@@ -100,6 +100,9 @@ inline constexpr Text AccNumberDescription{
     Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Press your answer key if this number is a solution")};
 //: What a screen reader calls an option of the menu that is not checked: %1 is its caption.
 inline constexpr Text AccNotChecked{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, not checked")};
+//: What a screen reader says for a cell of the score table: %1 is the
+//: player's name, %2 the row (Correct, False, Score), %3 the count.
+inline constexpr Text AccScoreCell{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, %2: %3")};
 inline constexpr Text AccScoreTable{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Score table")};
 
 // What a screen reader says as the game goes on.

@@ -287,22 +287,61 @@ INSTANTIATE_TEST_SUITE_P(Table, TabOrder, testing::Values(
     [](const testing::TestParamInfo<TabStep>& p) { return std::string(p.param.name); });
 
 // Catches score cells read with the blanks that align them, or a score table
-// that can't be focused while a reader runs.
-TEST_F(ScreenReader, ScoreCellsReadWithoutPadding)
+// that can't be focused while a reader runs; a cell that doesn't say its
+// player and row, which a reader speaks only when the arrows change them
+// (Right would name the player and not the row), or names that don't follow
+// a player renamed; headings changed without a reader.
+TEST_F(ScreenReader, ScoreCellsSayTheirRowAndColumn)
+{
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        w->btStart->click();
+        ticks(1);
+        type('m');
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->sgScoring)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(w->sgScoring->isEnabled(), reader);
+        EXPECT_EQ(w->sgScoring->cell(2, 3).trimmed(), number(w->game.aScore[2]));
+        EXPECT_NE(w->sgScoring->cell(2, 3), number(w->game.aScore[2])) << "on screen the cell stays padded";
+        EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name).trimmed(), "Correct");
+        if (reader) {
+            EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), "Player2, Score: " + number(w->game.aScore[2]));
+            EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "Correct");
+            EXPECT_EQ(table->columnDescription(2), "");
+            EXPECT_EQ(table->rowDescription(3), "");
+            w->edPlayer2->setText(QStringLiteral("Ben"));
+            EXPECT_EQ(table->cellAt(2, 2)->text(QAccessible::Name),
+                      "Ben, False: " + number(w->game.aFalse[2]));
+        } else {
+            EXPECT_EQ(table->columnDescription(2), "Player2");
+            EXPECT_EQ(table->rowDescription(3), "Score");
+        }
+        w->btStart->click();
+    }
+}
+
+// Catches a score table that a reader enters on its empty corner, which it
+// reads as nothing, instead of the first player's first count.
+TEST_F(ScreenReader, ScoreTableEnteredOnTheFirstCount)
 {
     readerStarts();
-    w->btStart->click();
+    w->btStart->click(); // the counts are filled in
     ticks(1);
+    type('y');
     type('m');
-    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->sgScoring)->tableInterface();
-    ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(w->sgScoring->isEnabled());
-    EXPECT_EQ(w->sgScoring->cell(2, 3).trimmed(), number(w->game.aScore[2]));
-    EXPECT_NE(w->sgScoring->cell(2, 3), number(w->game.aScore[2])) << "on screen the cell stays padded";
-    EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), number(w->game.aScore[2]));
-    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "Correct");
-    EXPECT_EQ(table->columnDescription(2), "Player2");
-    EXPECT_EQ(table->rowDescription(3), "Score");
+    ASSERT_FALSE(w->sgScoring->cell(1, 2).trimmed().isEmpty());
+    QApplication::setActiveWindow(w);
+    w->edInstructions2->setFocus();
+    QTest::keyClick(w->edInstructions2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->sgScoring);
+    EXPECT_EQ(w->sgScoring->currentRow(), 1);
+    EXPECT_EQ(w->sgScoring->currentColumn(), 1);
+    // Left where there is something to read, it is found there again.
+    w->sgScoring->setCurrentCell(2, 1);
+    w->btStart->setFocus();
+    w->sgScoring->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->sgScoring->currentRow(), 2);
 }
 
 struct ReadAs {

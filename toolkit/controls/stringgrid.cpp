@@ -87,13 +87,26 @@ void StringGrid::setCell(int column, int row, const QString& text)
         setItem(row, column, cellItem);
     }
     cellItem->setText(text);
-    nameForReader(cellItem);
+    if (isFixedCell(column, row) && plainNames_ && !cellName_.isEmpty())
+        setPlainAccessibleNames(plainNames_, cellName_); // the headings of a row or column changed
+    else
+        nameForReader(cellItem);
+    headingsForReader();
+}
+
+void StringGrid::headingsForReader()
+{
     // The header views stay hidden; they only tell a screen reader which
     // row and column heading a cell belongs to.
-    if (row == 0 && horizontalHeaderItem(column))
-        horizontalHeaderItem(column)->setText(text);
-    if (column == 0 && verticalHeaderItem(row))
-        verticalHeaderItem(row)->setText(text);
+    const bool silent = plainNames_ && !cellName_.isEmpty();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (QTableWidgetItem* heading = horizontalHeaderItem(column))
+            heading->setText(silent ? QString() : cell(column, 0));
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (QTableWidgetItem* heading = verticalHeaderItem(row))
+            heading->setText(silent ? QString() : cell(0, row));
+    }
 }
 
 QString StringGrid::cell(int column, int row) const
@@ -102,9 +115,11 @@ QString StringGrid::cell(int column, int row) const
     return cellItem ? cellItem->text() : QString();
 }
 
-void StringGrid::setPlainAccessibleNames(bool plain)
+void StringGrid::setPlainAccessibleNames(bool plain, const QString& cellName)
 {
     plainNames_ = plain;
+    cellName_ = cellName;
+    headingsForReader();
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             if (QTableWidgetItem* cellItem = item(row, column))
@@ -115,7 +130,18 @@ void StringGrid::setPlainAccessibleNames(bool plain)
 
 void StringGrid::nameForReader(QTableWidgetItem* cellItem) const
 {
-    cellItem->setData(Qt::AccessibleTextRole, plainNames_ ? QVariant(cellItem->text().trimmed()) : QVariant());
+    if (!plainNames_) {
+        cellItem->setData(Qt::AccessibleTextRole, QVariant());
+        return;
+    }
+    const int row = cellItem->row();
+    const int column = cellItem->column();
+    const QString text = cellItem->text().trimmed();
+    if (cellName_.isEmpty() || isFixedCell(column, row))
+        cellItem->setData(Qt::AccessibleTextRole, text);
+    else
+        cellItem->setData(Qt::AccessibleTextRole,
+                          cellName_.arg(cell(column, 0).trimmed(), cell(0, row).trimmed(), text));
 }
 
 void StringGrid::setColWidth(int column, int pixels)
@@ -128,6 +154,14 @@ void StringGrid::setRowHeight(int pixels)
     verticalHeader()->setDefaultSectionSize(pixels);
     for (int row = 0; row < rowCount(); ++row)
         QTableWidget::setRowHeight(row, pixels);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    const QTableWidgetItem* current = currentItem();
+    if ((!current || current->text().trimmed().isEmpty()) && rowCount() > 1 && columnCount() > 1)
+        setCurrentCell(1, 1);
+    QTableWidget::focusInEvent(event);
 }
 
 void StringGrid::changeEvent(QEvent* event)
