@@ -346,7 +346,8 @@ LANGUAGES = {
         "nmax": "Größte Zahl",
         "time1": "1 Sekunde", "time5item": "5 Sekunden", "time5": "Anzeigedauer: 5 Sekunden",
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
-        "heading": "Menü „Spiel“", "start": "Start",
+        # The heading as a reader gets it: its „…“ handed over as “…”.
+        "heading": "Menü “Spiel”", "start": "Start",
     },
 }
 

@@ -757,3 +757,38 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuWalk, testing::Values(
             },
             true}),
     [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
+
+struct Quotes {
+    const char* name;
+    const char16_t* shown;
+    const char16_t* read;
+};
+
+void PrintTo(const Quotes& q, std::ostream* out)
+{
+    *out << q.name;
+}
+
+class QuotesForReader : public ScreenReader, public testing::WithParamInterface<Quotes> {};
+
+// Catches the German and Czech quotation marks handed to a reader as shown,
+// which speech names by their shape ("left quote" for the opening and the
+// closing mark alike), or other marks changed on their way.
+TEST_P(QuotesForReader, OpenAndCloseAsRead)
+{
+    readerStarts();
+    const QString shown = QString::fromUtf16(GetParam().shown);
+    tk::announce(w, shown);
+    ASSERT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(spoken.last().toStdString(), QString::fromUtf16(GetParam().read).toStdString());
+    EXPECT_EQ(spoken.last().size(), shown.size()) << "offsets as on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuotesForReader, testing::Values(
+    Quotes{"German", u"Menü \u201ESpiel\u201C", u"Menü \u201CSpiel\u201D"},
+    Quotes{"GermanTwice", u"\u201EA\u201C und \u201EB\u201C", u"\u201CA\u201D und \u201CB\u201D"},
+    Quotes{"GermanSingle", u"\u201AY\u2018", u"\u2018Y\u2019"},
+    Quotes{"Polish", u"\u201EGra\u201D", u"\u201CGra\u201D"},
+    Quotes{"English", u"Menu \u201CGame\u201D", u"Menu \u201CGame\u201D"},
+    Quotes{"Straight", u"Player 1: \"Y\"", u"Player 1: \"Y\""}),
+    [](const testing::TestParamInfo<Quotes>& p) { return std::string(p.param.name); });

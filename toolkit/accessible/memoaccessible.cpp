@@ -184,7 +184,8 @@ private:
             lines.append(isUnderline(line) && assistiveTechnologyActive() ? QString(line.size(), QLatin1Char(' '))
                                                                           : line);
         }
-        return lines.join(QLatin1Char('\n'));
+        const QString text = lines.join(QLatin1Char('\n'));
+        return assistiveTechnologyActive() ? quotesForReader(text) : text;
     }
 
     QString around(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const

@@ -128,6 +128,26 @@ constexpr char savedEnabled[] = "tkSavedEnabled";
 
 } // namespace
 
+QString quotesForReader(QString text)
+{
+    struct Pair {
+        char16_t lowOpen, highOpen, highClose;
+    };
+    for (const Pair p : {Pair{u'\u201E', u'\u201C', u'\u201D'}, Pair{u'\u201A', u'\u2018', u'\u2019'}}) {
+        bool open = false;
+        for (QChar& c : text) {
+            if (c == p.lowOpen) {
+                c = QChar(p.highOpen);
+                open = true;
+            } else if (open && c == p.highOpen) {
+                c = QChar(p.highClose);
+                open = false;
+            }
+        }
+    }
+    return text;
+}
+
 bool assistiveTechnologyActive()
 {
     return Observer::instance().active();
@@ -139,10 +159,11 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
     fn(assistiveTechnologyActive());
 }
 
-void announce(QWidget* window, const QString& message)
+void announce(QWidget* window, const QString& what)
 {
-    if (!window || message.isEmpty() || !assistiveTechnologyActive())
+    if (!window || what.isEmpty() || !assistiveTechnologyActive())
         return;
+    const QString message = quotesForReader(what);
     if (announcementHook())
         announcementHook()(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
