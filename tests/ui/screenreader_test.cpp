@@ -792,3 +792,27 @@ INSTANTIATE_TEST_SUITE_P(Table, QuotesForReader, testing::Values(
     Quotes{"English", u"Menu \u201CGame\u201D", u"Menu \u201CGame\u201D"},
     Quotes{"Straight", u"Player 1: \"Y\"", u"Player 1: \"Y\""}),
     [](const testing::TestParamInfo<Quotes>& p) { return std::string(p.param.name); });
+
+// Catches an instruction that a reader reaching it reads only as far as its
+// first line on screen, or one read otherwise without a reader.
+TEST_F(ScreenReader, InstructionReadWholeWhenReached)
+{
+    w->mGameSubtraction->click();
+    const QTextBlock instruction = w->edInstructions->document()->findBlockByNumber(0);
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->edInstructions);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_GT(instruction.layout()->lineCount(), 1) << "the instruction wraps";
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        const QString firstOnScreen = instruction.text().left(instruction.layout()->lineAt(0).textLength());
+        EXPECT_EQ(line.trimmed().toStdString(),
+                  (reader ? instruction.text() : firstOnScreen).trimmed().toStdString());
+        EXPECT_EQ(start, 0);
+    }
+}

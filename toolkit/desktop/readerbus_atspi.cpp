@@ -66,7 +66,10 @@ public:
             return;
         auto* watcher = new QDBusServiceWatcher(busService, session, QDBusServiceWatcher::WatchForRegistration, this);
         connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &BusReader::askFlags);
-        session.connect(busService, busPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
+        // From any sender: a change that comes just after the bus was
+        // started may come before its sender is known as the bus, and would
+        // be dropped. The flags are asked again of the bus itself.
+        session.connect(QString(), busPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
                         SLOT(flagsChanged(QString, QVariantMap, QStringList)));
         askFlags();
         if (onBus())
@@ -85,10 +88,10 @@ public:
     }
 
 private Q_SLOTS:
-    void flagsChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
+    void flagsChanged(const QString& interface, const QVariantMap&, const QStringList&)
     {
-        if (interface == statusInterface && readerFlagged(changed))
-            wake();
+        if (interface == statusInterface)
+            askFlags();
     }
 
 private:
