@@ -816,3 +816,30 @@ TEST_F(ScreenReader, InstructionReadWholeWhenReached)
         EXPECT_EQ(start, 0);
     }
 }
+
+// Catches a name field whose text a reader puts together from runs of text
+// attributes that end where they start, so that it leaves out the last
+// letter ("An" for "Ann"), or a field that can't be edited through the
+// reader any more.
+TEST_F(ScreenReader, NameFieldsReadWhole)
+{
+    readerStarts();
+    w->edPlayer1->setText(QStringLiteral("Ann"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->edPlayer1);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(text->text(start, end).toStdString(), "Ann") << "the run at " << offset;
+    }
+    QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(0, 3, QStringLiteral("Ben"));
+    EXPECT_EQ(w->edPlayer1->text().toStdString(), "Ben");
+    editable->insertText(3, QStringLiteral("e"));
+    editable->deleteText(0, 1);
+    EXPECT_EQ(w->edPlayer1->text().toStdString(), "ene");
+}
