@@ -13,7 +13,7 @@ what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
     orca_test.py GAME LANGUAGE [ROW]    (LANGUAGE: en or de; ROW: play, the
-                                         default, late or menus)
+                                         default, late, menus or table)
 """
 
 import os
@@ -333,6 +333,7 @@ LANGUAGES = {
         "time5": "Max. time: 5 sec",
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
         "heading": 'Menu item "Game"', "start": "Start",
+        "table": "Score table", "correct_row": "Correct", "false_row": "False",
     },
     "de": {
         "LANG": "de_DE.UTF-8",
@@ -348,6 +349,7 @@ LANGUAGES = {
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
         # The heading as a reader gets it: its „…“ handed over as “…”.
         "heading": "Menü “Spiel”", "start": "Start",
+        "table": "Punktetabelle", "correct_row": "Richtig", "false_row": "Falsch",
     },
 }
 
@@ -664,7 +666,43 @@ def menus(s, game, L):
     print("PASS: the menus walked from F10 said as reached")
 
 
-ROWS = {"play": run, "late": late, "menus": menus}
+def table(s, game, L):
+    """The score table reached by Tab after a round: entered on the first
+    player's first count, each count read with its player and row."""
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    game_on_bus(s, game)
+    s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
+    key("space")
+    s.wait_spoken("the game started", lambda line: L["started"] in line)
+    # An answer of each player fills in the counts.
+    key("y", "m")
+    s.wait_spoken("the second player's verdict", lambda line: L["player2"] + ": " in line)
+    key("space")
+    s.wait_spoken("the game stopped", lambda line: L["stopped"] in line)
+    for _ in range(5):
+        key("Tab")
+    s.wait_spoken("the score table", lambda line: line.startswith(L["table"]))
+
+    def cell(player, row):
+        return re.compile(r"^%s, %s: -?\d+\.?$" % (re.escape(player), re.escape(row)))
+
+    first = cell(L["player1"], L["correct_row"])
+    second = cell(L["player2"], L["correct_row"])
+    s.wait_spoken("the first count, as the table is entered", lambda line: first.match(line) is not None)
+    # Orca reads the whole row the focus comes to, this one's to its end.
+    s.wait_spoken("the rest of the first row", lambda line: second.match(line) is not None)
+    # Right stays in the row: the count alone, with its player and row.
+    key("Right")
+    s.wait_spoken("the second player's count", lambda line: second.match(line) is not None)
+    key("Down")
+    below = cell(L["player2"], L["false_row"])
+    s.wait_spoken("the count below", lambda line: below.match(line) is not None)
+    print("PASS: the score table entered on its first count, each read with its player and row")
+
+
+ROWS = {"play": run, "late": late, "menus": menus, "table": table}
 
 
 if __name__ == "__main__":

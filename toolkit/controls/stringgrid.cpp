@@ -1,12 +1,15 @@
 #include "toolkit/controls/stringgrid.h"
 
+#include "toolkit/desktop/accessibility.h"
 #include "toolkit/desktop/mirror.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace tk {
 
@@ -162,6 +165,25 @@ void StringGrid::focusInEvent(QFocusEvent* event)
     if ((!current || current->text().trimmed().isEmpty()) && rowCount() > 1 && columnCount() > 1)
         setCurrentCell(1, 1);
     QTableWidget::focusInEvent(event);
+    // Qt reports the cell focused and then the table, and a reader reads the
+    // table alone; the cell is reported again once the table has the focus,
+    // as the arrows report theirs.
+    if (assistiveTechnologyActive())
+        QTimer::singleShot(0, this, [this] { reportCurrentCell(); });
+}
+
+void StringGrid::reportCurrentCell()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* current = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
+    if (!current)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(current));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void StringGrid::changeEvent(QEvent* event)

@@ -48,6 +48,7 @@ private:
     void nameForReader(QTableWidgetItem* cellItem) const;
     bool adjustingPalette_ = false;
     void headingsForReader();
+    void reportCurrentCell();
     bool plainNames_ = false;
     QString cellName_;
 };
