@@ -369,8 +369,10 @@ double changedShare(const QImage& before, const QImage& after, const QRect& rect
 } // namespace
 
 // Catches a menu bar that the keyboard enters without showing it: under
-// Fusion, Alt alone gave the bar the focus and drew no title highlighted.
-// Judged from the drawn pixels of the first title, in every style.
+// Fusion, Alt alone and F10 gave the bar the focus and drew no title
+// highlighted. Judged from the drawn pixels of the first title, in every
+// style, while the bar has the keyboard and no menu is open yet, and again
+// once Escape has left the bar.
 class MenuTitle : public Windows, public testing::WithParamInterface<MenuTitleKey> {
 protected:
     void SetUp() override
@@ -398,9 +400,13 @@ TEST_P(MenuTitle, KeysShowTheFirstTitleHighlighted)
     const QRect title = bar->actionGeometry(w->mGame->action());
     ASSERT_FALSE(title.isEmpty());
     const QImage before = bar->grab().toImage();
+    QApplication::setActiveWindow(w);
+    w->btStart->setFocus();
     GetParam().press(w->btStart);
     QApplication::processEvents();
     EXPECT_EQ(bar->activeAction(), w->mGame->action());
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opened before Down or Enter";
     const QImage after = bar->grab().toImage();
     ASSERT_EQ(before.size(), after.size());
     const double dpr = after.devicePixelRatio();
@@ -412,6 +418,10 @@ TEST_P(MenuTitle, KeysShowTheFirstTitleHighlighted)
     // And nothing else in the bar is highlighted.
     const QRect rest(drawn.right() + 2, drawn.top(), after.width() - drawn.right() - 2, drawn.height());
     EXPECT_LT(changedShare(before, after, rest), 0.02);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->btStart);
+    EXPECT_LT(changedShare(before, bar->grab().toImage(), drawn), 0.02) << "the title stays highlighted once left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuTitle, testing::Values(

@@ -8,7 +8,10 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +24,8 @@ namespace {
 constexpr QSize defaultClientSize{320, 240};
 
 // Tells its form when the set of top-level items changes, after the bar has
-// taken the change into account, so the client can move below the bar.
+// taken the change into account, so the client can move below the bar; and
+// shows where the keyboard is while it walks the bar.
 class FormMenuBar : public QMenuBar {
 public:
     FormMenuBar(QWidget* parent, std::function<void()> changed)
@@ -44,6 +48,40 @@ protected:
         QMenuBar::changeEvent(event);
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             changed_();
+    }
+
+    // The title the keyboard marked in the bar, no menu open yet, is drawn
+    // as the style draws a title whose menu is open: some styles (Fusion)
+    // draw a marked title just as the others, and the user would not see
+    // where the keyboard went.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMenuBar::paintEvent(event);
+        QAction* marked = activeAction();
+        if (!hasFocus() || !marked || (marked->menu() && marked->menu()->isVisible()))
+            return;
+        const QRect title = actionGeometry(marked);
+        if (title.isEmpty())
+            return;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, marked);
+        option.rect = title;
+        option.state |= QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus;
+        QPainter painter(this);
+        painter.setClipRect(title);
+        style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QMenuBar::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QMenuBar::focusOutEvent(event);
+        update();
     }
 
 private:
