@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdlib>
+
 using namespace quorbix;
 
 using MainWindow = Windows;
@@ -366,6 +368,21 @@ double changedShare(const QImage& before, const QImage& after, const QRect& rect
     return double(changed) / (rect.width() * rect.height());
 }
 
+// The share of pixels in rect drawn in colour, or a shade the eye hardly
+// tells from it.
+double shareIn(const QImage& image, const QRect& rect, QColor colour)
+{
+    int in = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            in += std::abs(qRed(p) - colour.red()) + std::abs(qGreen(p) - colour.green())
+                    + std::abs(qBlue(p) - colour.blue())
+                < 40;
+        }
+    return double(in) / (rect.width() * rect.height());
+}
+
 } // namespace
 
 // Catches a menu bar that the keyboard enters without showing it: under
@@ -412,9 +429,11 @@ TEST_P(MenuTitle, KeysShowTheFirstTitleHighlighted)
     const double dpr = after.devicePixelRatio();
     const QRect drawn(QPoint(int(title.left() * dpr), int(title.top() * dpr)),
                       QPoint(int((title.right() + 1) * dpr) - 1, int((title.bottom() + 1) * dpr) - 1));
-    // A highlight fills the title's box or most of it; its text alone is
-    // far less.
-    EXPECT_GT(changedShare(before, after, drawn), 0.3) << "the first title looks as before";
+    // A highlight fills the title's box or most of it, in the palette's
+    // highlight; its text alone, or an edge around it, is far less.
+    const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_LT(shareIn(before, drawn, highlight), 0.05);
+    EXPECT_GT(shareIn(after, drawn, highlight), 0.5) << "the first title is not highlighted";
     // And nothing else in the bar is highlighted.
     const QRect rest(drawn.right() + 2, drawn.top(), after.width() - drawn.right() - 2, drawn.height());
     EXPECT_LT(changedShare(before, after, rest), 0.02);

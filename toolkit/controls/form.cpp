@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -51,9 +52,9 @@ protected:
     }
 
     // The title the keyboard marked in the bar, no menu open yet, is drawn
-    // as the style draws a title whose menu is open: some styles (Fusion)
-    // draw a marked title just as the others, and the user would not see
-    // where the keyboard went.
+    // in the palette's highlight: some styles (Fusion) draw a marked title
+    // just as the others, some (Windows) with an edge hardly seen, and the
+    // user would not see where the keyboard went.
     void paintEvent(QPaintEvent* event) override
     {
         QMenuBar::paintEvent(event);
@@ -65,11 +66,14 @@ protected:
             return;
         QStyleOptionMenuItem option;
         initStyleOption(&option, marked);
-        option.rect = title;
-        option.state |= QStyle::State_Selected | QStyle::State_Sunken | QStyle::State_HasFocus;
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            alignment |= Qt::TextHideMnemonic;
         QPainter painter(this);
         painter.setClipRect(title);
-        style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
+        painter.fillRect(title, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        style()->drawItemText(&painter, title, alignment, option.palette, marked->isEnabled(), option.text,
+                              QPalette::HighlightedText);
     }
 
     void focusInEvent(QFocusEvent* event) override
