@@ -356,6 +356,11 @@ a correct solution. Keys must be A-Z or 0-9.</source>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>%1 की उत्तर कुंजी</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>%1 की उत्तर कुंजी: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -576,6 +581,11 @@ Version 1.0, February 2019, written by the Quorbix2 developers.</source>
         <source>%1, not checked</source>
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, निशान नहीं लगा</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, divider %2</source>

@@ -356,6 +356,11 @@ dobrym rozwiązaniem. Klawisze: A–Z lub 0–9.</translation>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>Klawisz odpowiedzi gracza %1</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>Klawisz odpowiedzi gracza %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -688,6 +693,11 @@ Wersja 1.0, luty 2019. Autorzy: twórcy Quorbix2.</translation>
         <source>%1, not checked</source>
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, nie zaznaczone</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

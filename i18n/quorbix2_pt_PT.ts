@@ -356,6 +356,11 @@ uma solução certa. Teclas: A–Z ou 0–9.</translation>
         <extracomment>What a screen reader calls a key field: %1 is the player&apos;s name.</extracomment>
         <translation>Tecla de resposta de %1</translation>
     </message>
+    <message>
+        <source>Answer key of %1: %2</source>
+        <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
+        <translation>Tecla de resposta de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfQuorbix2</name>
@@ -576,6 +581,11 @@ Versão 1.0, fevereiro de 2019, escrito pelos programadores do Quorbix2.</transl
         <source>%1, not checked</source>
         <extracomment>What a screen reader calls an option of the menu that is not checked: %1 is its caption.</extracomment>
         <translation>%1, não assinalado</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>What a screen reader says for a cell of the score table: %1 is the player&apos;s name, %2 the row (Correct, False, Score), %3 the count.</extracomment>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, divider %2</source>

@@ -72,6 +72,10 @@ TfKeys::TfKeys()
     setTabOrder(edKey2, btOK);
     setTabOrder(btOK, btCancel);
 
+    // A reader hears the key it typed taken, as the player sees it.
+    edKey1->onEdited = [this] { confirmKey(*edKey1, *laPlayer1); };
+    edKey2->onEdited = [this] { confirmKey(*edKey2, *laPlayer2); };
+
     onActivate = [this] { FormActivate(); };
     btOK->onClick = [this] { btOKClick(); };
     btCancel->onClick = [this] { btCancelClick(); };
@@ -90,6 +94,12 @@ void TfKeys::prepareForShowing()
     // fields.
     laPlayer1->setBuddy(nullptr);
     laPlayer2->setBuddy(nullptr);
+}
+
+void TfKeys::confirmKey(const tk::Edit& field, const tk::Label& player)
+{
+    if (const char32_t key = keyFrom(field))
+        tk::announce(this, T::SayKeyChanged.tr().arg(player.caption(), fromCodePoint(key)));
 }
 
 char32_t TfKeys::keyFrom(const tk::Edit& field)

@@ -42,6 +42,8 @@ public:
 
     // The first character of the field's upper-cased text; 0 for an empty field.
     static char32_t keyFrom(const tk::Edit& field);
+    // Has a reader say the key typed into field, as player's.
+    void confirmKey(const tk::Edit& field, const tk::Label& player);
 };
 
 extern TfKeys* fKeys;

@@ -348,7 +348,7 @@ void TfQuorbix2::buildForReaders()
         for (QWidget* control : std::initializer_list<QWidget*>{edPlayer1, edPlayer2, edInstructions,
                                                                 edInstructions2, sgScoring})
             tk::reachableByKeyboard(control, active);
-        sgScoring->setPlainAccessibleNames(active);
+        sgScoring->setPlainAccessibleNames(active, T::AccScoreCell.tr());
     });
     for (const SettingItem& row : SettingsMenu) {
         if (row.mark != tk::MenuItem::Mark::None)

@@ -121,6 +121,9 @@ inline constexpr Text AccNumberDescription{
     Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Press your answer key if this number is a solution")};
 //: What a screen reader calls an option of the menu that is not checked: %1 is its caption.
 inline constexpr Text AccNotChecked{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, not checked")};
+//: What a screen reader says for a cell of the score table: %1 is the
+//: player's name, %2 the row (Correct, False, Score), %3 the count.
+inline constexpr Text AccScoreCell{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "%1, %2: %3")};
 inline constexpr Text AccScoreTable{Context, QT_TRANSLATE_NOOP("TfQuorbix2", "Score table")};
 
 // What a screen reader says as the game goes on, as short as a number's
@@ -216,6 +219,9 @@ inline constexpr Text Ok{Context, QT_TRANSLATE_NOOP("TfKeys", "OK")};
 inline constexpr Text Cancel{Context, QT_TRANSLATE_NOOP("TfKeys", "Cancel")};
 //: What a screen reader calls a key field: %1 is the player's name.
 inline constexpr Text AccAnswerKeyOf{Context, QT_TRANSLATE_NOOP("TfKeys", "Answer key of %1")};
+//: What a screen reader says once a key was typed into a key field: %1 is the
+//: player's name, %2 the key.
+inline constexpr Text SayKeyChanged{Context, QT_TRANSLATE_NOOP("TfKeys", "Answer key of %1: %2")};
 
 inline constexpr Text InvalidSettings{Context, QT_TRANSLATE_NOOP("TfKeys", "Invalid settings")};
 inline constexpr Text NotLetterOrDigit{Context, QT_TRANSLATE_NOOP("TfKeys", "Player keys must be letters or numbers!")};

@@ -12,7 +12,9 @@ to speak to a file, and Orca itself, unchanged. The game is driven by keys;
 what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
-    orca_test.py GAME LANGUAGE      (LANGUAGE: en or de)
+    orca_test.py GAME LANGUAGE [ROW]    (LANGUAGE: en or de; ROW: play, the
+                                         default, late, menus, altmenus or
+                                         table)
     orca_test.py GAME LANGUAGE SECONDS NUMBERS [simple|addition|subtraction]
         measures instead how a blind player fares at a display time of 1,
         2 or 5 s over as many numbers
@@ -216,6 +218,38 @@ class Session:
             self.check_alive()
             time.sleep(0.05)
 
+    def end(self, name):
+        """Ends one process of the run, as its user would."""
+        for i, (n, p) in enumerate(self.procs):
+            if n == name:
+                p.terminate()
+                p.wait(WAIT)
+                del self.procs[i]
+                return
+
+    def answer(self, what, expected):
+        """The next text after the last one taken, passing over the echo of
+        keys (a key's name and a blank): the reader's answer to a key, which
+        must be expected. A text's sentences reach the log one by one: a
+        text that begins the expected one is waited on."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            lines = self.spoken()
+            for i in range(self.read_upto, len(lines)):
+                line = lines[i]
+                if line.endswith(" ") or not line.strip():
+                    continue
+                if line.rstrip(". ") == expected or line.startswith(expected + " "):
+                    self.read_upto = i + 1
+                    return line
+                if not expected.startswith(line.rstrip(". ")):
+                    fail("after %s Orca said %r, not %r" % (what, line, expected))
+                break
+            if time.monotonic() > deadline:
+                fail("Orca never answered %s" % what)
+            self.check_alive()
+            time.sleep(0.05)
+
     def check_alive(self):
         for name, p in self.procs:
             if p.poll() is not None:
@@ -341,7 +375,8 @@ LANGUAGES = {
         "time2": "Max. time: 2 sec", "nmax": "Max. number", "divmax": "Max. divider", "invalid": "Invalid settings",
         "reset": "Max. divider: 20. Max. number: 100", "words": english_words,
         "helpitem": "Help", "about": "About", "helpcaption": "Maths game: Quorbix", "helptext": "Help text",
-        "heading": 'Menu item "Game"',
+        "heading": 'Menu item "Game"', "start": "Start",
+        "table": "Score table", "correct_row": "Correct", "false_row": "False",
     },
     "de": {
         "LANG": "de_DE.UTF-8",
@@ -357,36 +392,45 @@ LANGUAGES = {
         "nmax": "Größte Zahl", "divmax": "Größter Teiler", "invalid": "Ungültige Einstellungen",
         "reset": "Größter Teiler: 20, Größte Zahl: 100", "words": german_words,
         "helpitem": "Hilfe", "about": "Über", "helpcaption": "Mathespiel: Quorbix", "helptext": "Hilfetext",
-        "heading": "Menü „Spiel“",
+        # The heading as a reader gets it: its „…“ handed over as “…”.
+        "heading": "Menü “Spiel”", "start": "Start",
+        "table": "Punktetabelle", "correct_row": "Richtig", "false_row": "Falsch",
     },
 }
 
 
-def main(game, lang, blind=None):
+def main(game, lang, row="play", blind=None):
     L = LANGUAGES[lang]
     s = Session()
     try:
         if blind:
             play_blind(s, game, L, *blind)
         else:
-            run(s, game, L)
+            ROWS[row](s, game, L)
     finally:
         s.stop()
         print("---- spoken ----")
         print("\n".join(s.spoken()))
 
 
-def start_game(s, game, L):
-    """The session's servers, Orca and the game; returns the game's board."""
+def desktop(s, L):
+    """The X server, its window manager and speech; returns the
+    environment for Orca and the game."""
     s.x_server()
     s.start("openbox", ["openbox", "--sm-disable"])
     env = dict(os.environ, LANG=L["LANG"], LANGUAGE="", LC_ALL="")
     s.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C",
                                   os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")], env=env)
-    s.start("orca", ["orca"], env=env)
+    return env
+
+
+def start_orca(s, env, name="orca"):
+    s.start(name, ["orca"], env=env)
     s.wait_spoken("anything at start-up", lambda line: bool(line.strip()))
 
-    s.start("game", [game], env=env)
+
+def game_on_bus(s, game):
+    """The game's application on the AT-SPI bus, once it is there."""
     Atspi = atspi()
     deadline = time.monotonic() + WAIT
     app = None
@@ -397,6 +441,15 @@ def start_game(s, game, L):
                 fail("the game never appeared on the AT-SPI bus")
             s.check_alive()
             time.sleep(0.05)
+    return Atspi, app
+
+
+def start_game(s, game, L):
+    """The session's servers, Orca and the game; returns the game's board."""
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    Atspi, app = game_on_bus(s, game)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
     return Board(Atspi, app, L)
 
@@ -651,10 +704,14 @@ def run(s, game, L):
         fail("Orca cut %r short with %r" % (line, later))
 
     # The keys dialog, Settings' last item, opens on player 1's key, read
-    # as his answer key; Escape leaves it.
+    # as his answer key; Escape leaves it. Up opens the menu on its first
+    # item, and once more goes round to the last.
     key("F10")
     said("the menu bar", L["game"])
     key("Right")
+    said("the Settings menu", L["settings"])
+    key("Up")
+    said("the first setting", L["nmax"])
     key("Up")
     said("the keys item", L["keys"])
     key("Return")
@@ -671,16 +728,10 @@ def run(s, game, L):
     said("the start button again", L["restart"])
     key("F10")
     said("the menu bar", L["game"])
-    # From the keys item, which opens no submenu, Right goes on to the
-    # next menu, on its first item; Orca reads it once Down and Up went to
-    # About and back.
-    key("Right")
-    key("Up")
-    said("the keys item", L["keys"])
-    key("Right")
+    # Left from the first menu goes round to the last, the help's.
+    key("Left")
+    said("the Help menu", L["helpitem"])
     key("Down")
-    said("the About item", L["about"])
-    key("Up")
     said("the help item", L["helpitem"])
     key("Return")
     said("the help window", L["helpcaption"])
@@ -707,12 +758,176 @@ def run(s, game, L):
           % (len(rounds), rounds, min(timings), max(timings), SHOWN))
 
 
+def late(s, game, L):
+    """Orca started after the game, ended, and started again: the game
+    speaks from the moment Orca runs, and its controls only a reader needs
+    go with Orca."""
+    env = desktop(s, L)
+    s.start("game", [game], env=env)
+    deadline = time.monotonic() + WAIT
+    while subprocess.run(["xdotool", "search", "--name", L["caption"]],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        if time.monotonic() > deadline:
+            fail("the game's window never showed: " + s.output_of("game"))
+        s.check_alive()
+        time.sleep(0.05)
+    start_orca(s, env)
+    s.wait_spoken("the game's window, once Orca runs", lambda line: L["caption"] in line)
+    Atspi, app = game_on_bus(s, game)
+    board = Board(Atspi, app, L)
+    pattern = re.compile(L["round"])
+
+    def round_said(what, before):
+        seen = []
+
+        def watch():
+            r = board.round()
+            if r is not None and (not seen or seen[-1] != r):
+                seen.append(r)
+
+        line = s.wait_spoken(what, lambda l: pattern.search(number_part(l, pattern, L["then"])[0]) is not None, watch)
+        watch()
+        m = pattern.search(number_part(line, pattern, L["then"])[0])
+        if before not in line:
+            fail("Orca said %r, without %r before the number" % (line, before))
+        if (int(m.group(1)), int(m.group(2))) not in seen:
+            fail("Orca said %r; the game showed %s" % (line, seen))
+
+    key("space")
+    round_said("the first number, with Orca started after the game", L["started"])
+    key("space")
+    s.wait_spoken("the game stopped", lambda line: L["stopped"] in line)
+
+    nodes = []
+    walk(app, nodes)
+    button = next(n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == L["restart"])
+    name1 = next(n for n in nodes if n.get_name() == L["player1label"] and n.get_role() in (Atspi.Role.ENTRY,
+                                                                                            Atspi.Role.TEXT))
+
+    def after_tab():
+        """Presses Tab and then Space, and tells where the Tab went by what
+        the Space did: pressed the start button ("button") or typed a blank
+        into the first name ("name"). Each is undone."""
+        caption = button.get_name()
+        key("Tab", "space")
+        deadline = time.monotonic() + WAIT
+        while True:
+            if button.get_name() != caption:
+                key("space")
+                while button.get_name() != caption:
+                    if time.monotonic() > deadline:
+                        fail("the start button stayed %r" % button.get_name())
+                    time.sleep(0.05)
+                return "button"
+            if Board.text_of(name1) != L["player1"]:
+                key("ctrl+z", "shift+Tab")
+                while Board.text_of(name1) != L["player1"]:
+                    if time.monotonic() > deadline:
+                        fail("the first name stayed %r" % Board.text_of(name1))
+                    time.sleep(0.05)
+                return "name"
+            if time.monotonic() > deadline:
+                fail("neither Tab nor Space reached the game")
+            s.check_alive()
+            time.sleep(0.05)
+
+    def tab_goes_to(where, what):
+        deadline = time.monotonic() + WAIT
+        while after_tab() != where:
+            if time.monotonic() > deadline:
+                fail("Tab never went to the %s %s" % (where, what))
+
+    # Orca ended: Tab stays on the start button, as for a sighted player.
+    s.end("orca")
+    tab_goes_to("button", "once Orca ended")
+    # Started again: Tab reaches the name fields again, and the game speaks.
+    # Orca echoes a key as the game takes it: the focus is asked after that.
+    start_orca(s, env, "orca again")
+    s.wait_spoken("the focus, once Orca is ready", lambda l: L["restart"] in l)
+    deadline = time.monotonic() + WAIT
+    while True:
+        key("Tab")
+        s.wait_spoken("the Tab key", lambda l: l.lower().startswith("tab"))
+        if name1.get_state_set().contains(Atspi.StateType.FOCUSED):
+            break
+        if time.monotonic() > deadline:
+            fail("Tab never reached the first name once Orca started again")
+    s.wait_spoken("the first name field", lambda l: l.startswith(L["player1label"] + " "))
+    key("shift+Tab")
+    s.wait_spoken("the start button", lambda l: L["restart"] in l)
+    key("space")
+    round_said("the next number, with Orca started again", L["resumed"])
+    print("PASS: spoken with Orca started after the game and started again")
+
+
+def menus(s, game, L, into="F10"):
+    """The menus walked from F10 (or Alt alone) with the arrows, both ways
+    round: each key is answered by the menu or the item it reached, nothing
+    else."""
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    game_on_bus(s, game)
+    s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
+    s.wait_spoken("the start button", lambda line: line.startswith(L["start"] + " "))
+    for k, expected in ((into, L["game"]), ("Right", L["settings"]), ("Down", L["nmax"]), ("Left", L["simple"]),
+                        ("Left", L["helpitem"]), ("Right", L["simple"]), ("Escape", L["game"]),
+                        ("Escape", L["start"])):
+        key(k)
+        s.answer(k, expected)
+    print("PASS: the menus walked from %s said as reached" % into)
+
+
+def table(s, game, L):
+    """The score table reached by Tab after a round: entered on the first
+    player's first count, each count read with its player and row."""
+    env = desktop(s, L)
+    start_orca(s, env)
+    s.start("game", [game], env=env)
+    game_on_bus(s, game)
+    s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
+    key("space")
+    s.wait_spoken("the game started", lambda line: L["started"] in line)
+    # An answer of each player fills in the counts.
+    key("y", "m")
+    verdicts = (L["correct"] % L["player2"], L["wrong"] % L["player2"])
+    s.wait_spoken("the second player's verdict", lambda line: any(v in line for v in verdicts))
+    key("space")
+    s.wait_spoken("the game stopped", lambda line: L["stopped"] in line)
+    for _ in range(5):
+        key("Tab")
+    s.wait_spoken("the score table", lambda line: line.startswith(L["table"]))
+
+    def cell(player, row):
+        return re.compile(r"^%s, %s: -?\d+\.?$" % (re.escape(player), re.escape(row)))
+
+    first = cell(L["player1"], L["correct_row"])
+    second = cell(L["player2"], L["correct_row"])
+    s.wait_spoken("the first count, as the table is entered", lambda line: first.match(line) is not None)
+    # Orca reads the whole row the focus comes to, this one's to its end.
+    s.wait_spoken("the rest of the first row", lambda line: second.match(line) is not None)
+    # Right stays in the row: the count alone, with its player and row.
+    key("Right")
+    s.wait_spoken("the second player's count", lambda line: second.match(line) is not None)
+    key("Down")
+    below = cell(L["player2"], L["false_row"])
+    s.wait_spoken("the count below", lambda line: below.match(line) is not None)
+    print("PASS: the score table entered on its first count, each read with its player and row")
+
+
+ROWS = {"play": run, "late": late, "menus": menus, "altmenus": lambda s, game, L: menus(s, game, L, "alt"),
+        "table": table}
+
+
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 5, 6) or sys.argv[2] not in LANGUAGES or sys.argv[5:] and sys.argv[5] not in GAME_KINDS:
-        fail("usage: orca_test.py GAME en|de [SECONDS NUMBERS [simple|addition|subtraction]]")
+    blind = len(sys.argv) in (5, 6)
+    if (len(sys.argv) not in (3, 4, 5, 6) or sys.argv[2] not in LANGUAGES
+            or len(sys.argv) == 4 and sys.argv[3] not in ROWS or sys.argv[5:] and sys.argv[5] not in GAME_KINDS):
+        fail("usage: orca_test.py GAME en|de [%s | SECONDS NUMBERS [simple|addition|subtraction]]" % "|".join(ROWS))
     stage = os.environ.get("QUORBIX_ORCA_STAGE")
     if stage is None:
         sys.exit(isolated(sys.argv[1:]))
     if stage == "private":
         sys.exit(outer(sys.argv[1:]))
-    main(sys.argv[1], sys.argv[2], (sys.argv[3], int(sys.argv[4])) + tuple(sys.argv[5:]) if len(sys.argv) >= 5 else None)
+    main(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else "play",
+         (sys.argv[3], int(sys.argv[4])) + tuple(sys.argv[5:]) if blind else None)

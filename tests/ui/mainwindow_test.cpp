@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdlib>
+
 using namespace quorbix;
 
 using MainWindow = Windows;
@@ -366,11 +368,28 @@ double changedShare(const QImage& before, const QImage& after, const QRect& rect
     return double(changed) / (rect.width() * rect.height());
 }
 
+// The share of pixels in rect drawn in colour, or a shade the eye hardly
+// tells from it.
+double shareIn(const QImage& image, const QRect& rect, QColor colour)
+{
+    int in = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            in += std::abs(qRed(p) - colour.red()) + std::abs(qGreen(p) - colour.green())
+                    + std::abs(qBlue(p) - colour.blue())
+                < 40;
+        }
+    return double(in) / (rect.width() * rect.height());
+}
+
 } // namespace
 
 // Catches a menu bar that the keyboard enters without showing it: under
-// Fusion, Alt alone gave the bar the focus and drew no title highlighted.
-// Judged from the drawn pixels of the first title, in every style.
+// Fusion, Alt alone and F10 gave the bar the focus and drew no title
+// highlighted. Judged from the drawn pixels of the first title, in every
+// style, while the bar has the keyboard and no menu is open yet, and again
+// once Escape has left the bar.
 class MenuTitle : public Windows, public testing::WithParamInterface<MenuTitleKey> {
 protected:
     void SetUp() override
@@ -398,20 +417,30 @@ TEST_P(MenuTitle, KeysShowTheFirstTitleHighlighted)
     const QRect title = bar->actionGeometry(w->mGame->action());
     ASSERT_FALSE(title.isEmpty());
     const QImage before = bar->grab().toImage();
+    QApplication::setActiveWindow(w);
+    w->btStart->setFocus();
     GetParam().press(w->btStart);
     QApplication::processEvents();
     EXPECT_EQ(bar->activeAction(), w->mGame->action());
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opened before Down or Enter";
     const QImage after = bar->grab().toImage();
     ASSERT_EQ(before.size(), after.size());
     const double dpr = after.devicePixelRatio();
     const QRect drawn(QPoint(int(title.left() * dpr), int(title.top() * dpr)),
                       QPoint(int((title.right() + 1) * dpr) - 1, int((title.bottom() + 1) * dpr) - 1));
-    // A highlight fills the title's box or most of it; its text alone is
-    // far less.
-    EXPECT_GT(changedShare(before, after, drawn), 0.3) << "the first title looks as before";
+    // A highlight fills the title's box or most of it, in the palette's
+    // highlight; its text alone, or an edge around it, is far less.
+    const QColor highlight = bar->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_LT(shareIn(before, drawn, highlight), 0.05);
+    EXPECT_GT(shareIn(after, drawn, highlight), 0.5) << "the first title is not highlighted";
     // And nothing else in the bar is highlighted.
     const QRect rest(drawn.right() + 2, drawn.top(), after.width() - drawn.right() - 2, drawn.height());
     EXPECT_LT(changedShare(before, after, rest), 0.02);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->btStart);
+    EXPECT_LT(changedShare(before, bar->grab().toImage(), drawn), 0.02) << "the title stays highlighted once left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuTitle, testing::Values(

@@ -372,22 +372,61 @@ INSTANTIATE_TEST_SUITE_P(Table, TabOrder, testing::Values(
     [](const testing::TestParamInfo<TabStep>& p) { return std::string(p.param.name); });
 
 // Catches score cells read with the blanks that align them, or a score table
-// that can't be focused while a reader runs.
-TEST_F(ScreenReader, ScoreCellsReadWithoutPadding)
+// that can't be focused while a reader runs; a cell that doesn't say its
+// player and row, which a reader speaks only when the arrows change them
+// (Right would name the player and not the row), or names that don't follow
+// a player renamed; headings changed without a reader.
+TEST_F(ScreenReader, ScoreCellsSayTheirRowAndColumn)
+{
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        w->btStart->click();
+        ticks(1);
+        type('m');
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->sgScoring)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(w->sgScoring->isEnabled(), reader);
+        EXPECT_EQ(w->sgScoring->cell(2, 3).trimmed(), number(w->game.aScore[2]));
+        EXPECT_NE(w->sgScoring->cell(2, 3), number(w->game.aScore[2])) << "on screen the cell stays padded";
+        EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name).trimmed(), "Correct");
+        if (reader) {
+            EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), "Player2, Score: " + number(w->game.aScore[2]));
+            EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "Correct");
+            EXPECT_EQ(table->columnDescription(2), "");
+            EXPECT_EQ(table->rowDescription(3), "");
+            w->edPlayer2->setText(QStringLiteral("Ben"));
+            EXPECT_EQ(table->cellAt(2, 2)->text(QAccessible::Name),
+                      "Ben, False: " + number(w->game.aFalse[2]));
+        } else {
+            EXPECT_EQ(table->columnDescription(2), "Player2");
+            EXPECT_EQ(table->rowDescription(3), "Score");
+        }
+        w->btStart->click();
+    }
+}
+
+// Catches a score table that a reader enters on its empty corner, which it
+// reads as nothing, instead of the first player's first count.
+TEST_F(ScreenReader, ScoreTableEnteredOnTheFirstCount)
 {
     readerStarts();
-    w->btStart->click();
+    w->btStart->click(); // the counts are filled in
     ticks(1);
+    type('y');
     type('m');
-    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->sgScoring)->tableInterface();
-    ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(w->sgScoring->isEnabled());
-    EXPECT_EQ(w->sgScoring->cell(2, 3).trimmed(), number(w->game.aScore[2]));
-    EXPECT_NE(w->sgScoring->cell(2, 3), number(w->game.aScore[2])) << "on screen the cell stays padded";
-    EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), number(w->game.aScore[2]));
-    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "Correct");
-    EXPECT_EQ(table->columnDescription(2), "Player2");
-    EXPECT_EQ(table->rowDescription(3), "Score");
+    ASSERT_FALSE(w->sgScoring->cell(1, 2).trimmed().isEmpty());
+    QApplication::setActiveWindow(w);
+    w->edInstructions2->setFocus();
+    QTest::keyClick(w->edInstructions2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->sgScoring);
+    EXPECT_EQ(w->sgScoring->currentRow(), 1);
+    EXPECT_EQ(w->sgScoring->currentColumn(), 1);
+    // Left where there is something to read, it is found there again.
+    w->sgScoring->setCurrentCell(2, 1);
+    w->btStart->setFocus();
+    w->sgScoring->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->sgScoring->currentRow(), 2);
 }
 
 struct ReadAs {
@@ -572,6 +611,31 @@ TEST_F(ScreenReader, KeysDialogNamesAndFocusesTheFirstKey)
     }
 }
 
+// Catches a key typed into the keys dialog that a reader's user never hears
+// taken, a key set by the dialog itself that is announced as typed, or
+// anything said without a reader.
+TEST_F(ScreenReader, KeyTypedIsConfirmed)
+{
+    w->edPlayer1->setText(QStringLiteral("Ann"));
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        spoken.clear();
+        whileModal([&] {
+            fKeys->edKey2->setText(QStringLiteral("K")); // by the program
+            QTest::keyClick(fKeys->edKey1, Qt::Key_A, Qt::NoModifier);
+            QTest::keyClick(fKeys->edKey2, Qt::Key_Backspace);
+            QTest::keyClick(fKeys->edKey2, Qt::Key_7);
+            fKeys->btCancel->click();
+        });
+        w->mSettingsKeys->click();
+        const QStringList expected = reader ? QStringList{"Answer key of Ann: A", "Answer key of Player2: 7"}
+                                            : QStringList{};
+        EXPECT_EQ(spoken.join(QStringLiteral(" | ")).toStdString(), expected.join(QStringLiteral(" | ")).toStdString())
+            << (reader ? "with a reader" : "without one");
+    }
+}
+
 // Catches a help text a reader's user can't reach or read line by line (nor
 // anyone else without a reader), or a help window that Escape doesn't close,
 // from the text or from Close.
@@ -720,3 +784,147 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuKeys, testing::Values(
             false},
     MenuKey{"ShiftF10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10, Qt::ShiftModifier); }, false}),
     [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
+
+namespace {
+
+// Where the keyboard is in the menus: the menu bar's marked title while no
+// menu is open, else the open menu and its marked item, and who has the
+// focus.
+std::string inTheMenus(QMenuBar* bar)
+{
+    std::string where;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        where = menu->menuAction()->text().toStdString() + " > "
+            + (menu->activeAction() ? menu->activeAction()->text().trimmed().toStdString() : "");
+    } else if (bar->activeAction()) {
+        where = bar->activeAction()->text().toStdString();
+    }
+    QWidget* focused = QApplication::focusWidget();
+    return where + " (" + (focused ? focused->objectName().toStdString() : "") + ")";
+}
+
+} // namespace
+
+class MenuWalk : public ScreenReader, public testing::WithParamInterface<MenuKey> {};
+
+// Catches F10 and Alt leading into the menus differently: a reader reads
+// the control that keeps the focus when a walk from menu to menu passes
+// through the window, instead of the menu and its item.
+TEST_P(MenuWalk, SameWithF10AsWithAlt)
+{
+    readerStarts();
+    QMenuBar* bar = w->mMenu->menuBar();
+    QApplication::setActiveWindow(w);
+    w->btStart->setFocus();
+    GetParam().press(w->btStart);
+    std::vector<std::string> walk{inTheMenus(bar)};
+    for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) {
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QTest::keyClick(to, step);
+        walk.push_back(inTheMenus(bar));
+    }
+    while (QApplication::activePopupWidget() || bar->activeAction())
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget(), Qt::Key_Escape);
+    walk.push_back(inTheMenus(bar));
+    const std::vector<std::string> expected{
+        "Game (menuBar)",         "Settings (menuBar)",         "Settings > Max. number (menuBar)",
+        "Game > Simple game (menuBar)", "Help > Help (menuBar)", "Game > Simple game (menuBar)",
+        " (btStart)"};
+    EXPECT_EQ(testing::PrintToString(walk), testing::PrintToString(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuWalk, testing::Values(
+    MenuKey{"F10", [](QWidget* to) { QTest::keyClick(to, Qt::Key_F10); }, true},
+    MenuKey{"AltAlone",
+            [](QWidget* to) {
+                QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(to, Qt::Key_Alt);
+            },
+            true}),
+    [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
+
+struct Quotes {
+    const char* name;
+    const char16_t* shown;
+    const char16_t* read;
+};
+
+void PrintTo(const Quotes& q, std::ostream* out)
+{
+    *out << q.name;
+}
+
+class QuotesForReader : public ScreenReader, public testing::WithParamInterface<Quotes> {};
+
+// Catches the German and Czech quotation marks handed to a reader as shown,
+// which speech names by their shape ("left quote" for the opening and the
+// closing mark alike), or other marks changed on their way.
+TEST_P(QuotesForReader, OpenAndCloseAsRead)
+{
+    readerStarts();
+    const QString shown = QString::fromUtf16(GetParam().shown);
+    tk::announce(w, shown);
+    ASSERT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(spoken.last().toStdString(), QString::fromUtf16(GetParam().read).toStdString());
+    EXPECT_EQ(spoken.last().size(), shown.size()) << "offsets as on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuotesForReader, testing::Values(
+    Quotes{"German", u"Menü \u201ESpiel\u201C", u"Menü \u201CSpiel\u201D"},
+    Quotes{"GermanTwice", u"\u201EA\u201C und \u201EB\u201C", u"\u201CA\u201D und \u201CB\u201D"},
+    Quotes{"GermanSingle", u"\u201AY\u2018", u"\u2018Y\u2019"},
+    Quotes{"Polish", u"\u201EGra\u201D", u"\u201CGra\u201D"},
+    Quotes{"English", u"Menu \u201CGame\u201D", u"Menu \u201CGame\u201D"},
+    Quotes{"Straight", u"Player 1: \"Y\"", u"Player 1: \"Y\""}),
+    [](const testing::TestParamInfo<Quotes>& p) { return std::string(p.param.name); });
+
+// Catches an instruction that a reader reaching it reads only as far as its
+// first line on screen, or one read otherwise without a reader.
+TEST_F(ScreenReader, InstructionReadWholeWhenReached)
+{
+    w->mGameSubtraction->click();
+    const QTextBlock instruction = w->edInstructions->document()->findBlockByNumber(0);
+    for (const bool reader : {false, true}) {
+        if (reader)
+            readerStarts();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->edInstructions);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_GT(instruction.layout()->lineCount(), 1) << "the instruction wraps";
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        const QString firstOnScreen = instruction.text().left(instruction.layout()->lineAt(0).textLength());
+        EXPECT_EQ(line.trimmed().toStdString(),
+                  (reader ? instruction.text() : firstOnScreen).trimmed().toStdString());
+        EXPECT_EQ(start, 0);
+    }
+}
+
+// Catches a name field whose text a reader puts together from runs of text
+// attributes that end where they start, so that it leaves out the last
+// letter ("An" for "Ann"), or a field that can't be edited through the
+// reader any more.
+TEST_F(ScreenReader, NameFieldsReadWhole)
+{
+    readerStarts();
+    w->edPlayer1->setText(QStringLiteral("Ann"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->edPlayer1);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(text->text(start, end).toStdString(), "Ann") << "the run at " << offset;
+    }
+    QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(0, 3, QStringLiteral("Ben"));
+    EXPECT_EQ(w->edPlayer1->text().toStdString(), "Ben");
+    editable->insertText(3, QStringLiteral("e"));
+    editable->deleteText(0, 1);
+    EXPECT_EQ(w->edPlayer1->text().toStdString(), "ene");
+}

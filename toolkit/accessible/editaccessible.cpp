@@ -14,10 +14,16 @@ namespace {
 // reader then says "editable" on a field the game writes and the player
 // only reads. A field made read-only is described here instead: its text
 // can be read and its caret moved, but no editing is offered. Without a
-// reader its state is what Qt's own reports.
-class ReadOnlyEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// reader its state is what Qt's own reports. Qt's own also reports each
+// character as a run of text attributes of its own that ends where it
+// starts, and a reader that puts a line together from those runs leaves
+// out the last character ("An" for "Ann"): here the whole text is one
+// run, for the fields the player types in as well.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
 public:
-    explicit ReadOnlyEditAccessible(QLineEdit* edit)
+    explicit EditAccessible(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText)
     {
     }
@@ -42,6 +48,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -80,18 +88,27 @@ public:
         return QString();
     }
 
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (edit()->isReadOnly())
+            return;
+        edit()->setSelection(start, end - start);
+        edit()->insert(text);
+    }
+
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 } // namespace
 
-QAccessibleInterface* readOnlyEditAccessible(const QString& className, QObject* object)
+QAccessibleInterface* editAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("tk::Edit"))
         return nullptr;
-    auto* edit = static_cast<Edit*>(object);
-    return edit->isReadOnly() ? new ReadOnlyEditAccessible(edit) : nullptr;
+    return new EditAccessible(static_cast<Edit*>(object));
 }
 
 } // namespace tk

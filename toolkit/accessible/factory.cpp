@@ -13,7 +13,7 @@ namespace {
 // most one of these answers for any class.
 QAccessibleInterface* controlAccessible(const QString& className, QObject* object)
 {
-    for (auto* make : {formAccessible, memoAccessible, readOnlyEditAccessible, shapeAccessible,
+    for (auto* make : {formAccessible, memoAccessible, editAccessible, shapeAccessible,
                        menuItemAccessible, announcerAccessible}) {
         if (QAccessibleInterface* iface = make(className, object))
             return iface;

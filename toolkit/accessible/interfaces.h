@@ -12,7 +12,7 @@ namespace tk {
 // The factory installs them all as one.
 QAccessibleInterface* formAccessible(const QString& className, QObject* object);
 QAccessibleInterface* memoAccessible(const QString& className, QObject* object);
-QAccessibleInterface* readOnlyEditAccessible(const QString& className, QObject* object);
+QAccessibleInterface* editAccessible(const QString& className, QObject* object);
 QAccessibleInterface* shapeAccessible(const QString& className, QObject* object);
 QAccessibleInterface* menuItemAccessible(const QString& className, QObject* object);
 

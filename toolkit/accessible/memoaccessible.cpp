@@ -24,10 +24,13 @@ namespace {
 // paragraph's characters at the paragraph's own top, so that a reader's
 // review of the screen mixes lines; here each character is where the
 // caret would stand before it. Without a reader the text is the screen's.
+// A memo of a few sentences without headings, such as an instruction, is
+// read a paragraph at a time: a reader reads the caret's line as the memo
+// gets the focus, and the rest of a wrapped sentence would go unheard.
 class MemoAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit MemoAccessible(QPlainTextEdit* memo)
-        : QAccessibleWidget(memo, QAccessible::EditableText)
+    MemoAccessible(QPlainTextEdit* memo, bool wholeParagraphs)
+        : QAccessibleWidget(memo, QAccessible::EditableText), wholeParagraphs_(wholeParagraphs)
     {
     }
 
@@ -159,6 +162,8 @@ public:
 private:
     QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
 
+    bool wholeParagraphs_;
+
     // A plain text edit wraps a paragraph into lines only once it comes
     // into view; a reader asks for lines and places anywhere.
     void laidOut(const QTextBlock& block) const
@@ -176,11 +181,14 @@ private:
             lines.append(Memo::isUnderline(line) && assistiveTechnologyActive() ? QString(line.size(), QLatin1Char(' '))
                                                                           : line);
         }
-        return lines.join(QLatin1Char('\n'));
+        const QString text = lines.join(QLatin1Char('\n'));
+        return assistiveTechnologyActive() ? quotesForReader(text) : text;
     }
 
     QString around(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const
     {
+        if (wholeParagraphs_ && type == QAccessible::LineBoundary && assistiveTechnologyActive())
+            type = QAccessible::ParagraphBoundary;
         QTextCursor c(memo()->document());
         c.setPosition(std::clamp(offset, 0, characterCount()));
         laidOut(c.block());
@@ -198,7 +206,7 @@ QAccessibleInterface* memoAccessible(const QString& className, QObject* object)
     if (className != QLatin1String("tk::Memo"))
         return nullptr;
     auto* memo = static_cast<Memo*>(object);
-    return memo->hasUnderlinedHeadings() ? new MemoAccessible(memo) : nullptr;
+    return new MemoAccessible(memo, !memo->hasUnderlinedHeadings());
 }
 
 } // namespace tk

@@ -57,6 +57,10 @@ Edit::Edit(QWidget* parent, const QString& name)
         if (onChange)
             onChange();
     });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (onEdited)
+            onEdited();
+    });
 }
 
 void Edit::setBounds(int left, int top, int width, int height)

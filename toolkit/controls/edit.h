@@ -30,6 +30,8 @@ public:
 
     // After every change of the text, typed or set from code.
     std::function<void()> onChange;
+    // After a change the user typed, pasted or cut, not one made in code.
+    std::function<void()> onEdited;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,7 +8,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +25,8 @@ namespace {
 constexpr QSize defaultClientSize{320, 240};
 
 // Tells its form when the set of top-level items changes, after the bar has
-// taken the change into account, so the client can move below the bar.
+// taken the change into account, so the client can move below the bar; and
+// shows where the keyboard is while it walks the bar.
 class FormMenuBar : public QMenuBar {
 public:
     FormMenuBar(QWidget* parent, std::function<void()> changed)
@@ -44,6 +49,43 @@ protected:
         QMenuBar::changeEvent(event);
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             changed_();
+    }
+
+    // The title the keyboard marked in the bar, no menu open yet, is drawn
+    // in the palette's highlight: some styles (Fusion) draw a marked title
+    // just as the others, some (Windows) with an edge hardly seen, and the
+    // user would not see where the keyboard went.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMenuBar::paintEvent(event);
+        QAction* marked = activeAction();
+        if (!hasFocus() || !marked || (marked->menu() && marked->menu()->isVisible()))
+            return;
+        const QRect title = actionGeometry(marked);
+        if (title.isEmpty())
+            return;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, marked);
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            alignment |= Qt::TextHideMnemonic;
+        QPainter painter(this);
+        painter.setClipRect(title);
+        painter.fillRect(title, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        style()->drawItemText(&painter, title, alignment, option.palette, marked->isEnabled(), option.text,
+                              QPalette::HighlightedText);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QMenuBar::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QMenuBar::focusOutEvent(event);
+        update();
     }
 
 private:

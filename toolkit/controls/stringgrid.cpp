@@ -1,10 +1,12 @@
 #include "toolkit/controls/stringgrid.h"
 
+#include "toolkit/desktop/accessibility.h"
 #include "toolkit/desktop/bidi.h"
 #include "toolkit/desktop/contrast.h"
 #include "toolkit/desktop/mirror.h"
 #include "toolkit/desktop/textfit.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -13,6 +15,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -126,13 +129,26 @@ void StringGrid::setCell(int column, int row, const QString& text)
     }
     cellItem->setText(text);
     fitCell(cellItem);
-    nameForReader(cellItem);
+    if (isFixedCell(column, row) && plainNames_ && !cellName_.isEmpty())
+        setPlainAccessibleNames(plainNames_, cellName_); // the headings of a row or column changed
+    else
+        nameForReader(cellItem);
+    headingsForReader();
+}
+
+void StringGrid::headingsForReader()
+{
     // The header views stay hidden; they only tell a screen reader which
     // row and column heading a cell belongs to.
-    if (row == 0 && horizontalHeaderItem(column))
-        horizontalHeaderItem(column)->setText(text);
-    if (column == 0 && verticalHeaderItem(row))
-        verticalHeaderItem(row)->setText(text);
+    const bool silent = plainNames_ && !cellName_.isEmpty();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (QTableWidgetItem* heading = horizontalHeaderItem(column))
+            heading->setText(silent ? QString() : cell(column, 0));
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (QTableWidgetItem* heading = verticalHeaderItem(row))
+            heading->setText(silent ? QString() : cell(0, row));
+    }
 }
 
 QString StringGrid::cell(int column, int row) const
@@ -141,9 +157,11 @@ QString StringGrid::cell(int column, int row) const
     return cellItem ? cellItem->text() : QString();
 }
 
-void StringGrid::setPlainAccessibleNames(bool plain)
+void StringGrid::setPlainAccessibleNames(bool plain, const QString& cellName)
 {
     plainNames_ = plain;
+    cellName_ = cellName;
+    headingsForReader();
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             if (QTableWidgetItem* cellItem = item(row, column))
@@ -154,7 +172,18 @@ void StringGrid::setPlainAccessibleNames(bool plain)
 
 void StringGrid::nameForReader(QTableWidgetItem* cellItem) const
 {
-    cellItem->setData(Qt::AccessibleTextRole, plainNames_ ? QVariant(cellItem->text().trimmed()) : QVariant());
+    if (!plainNames_) {
+        cellItem->setData(Qt::AccessibleTextRole, QVariant());
+        return;
+    }
+    const int row = cellItem->row();
+    const int column = cellItem->column();
+    const QString text = cellItem->text().trimmed();
+    if (cellName_.isEmpty() || isFixedCell(column, row))
+        cellItem->setData(Qt::AccessibleTextRole, text);
+    else
+        cellItem->setData(Qt::AccessibleTextRole,
+                          cellName_.arg(cell(column, 0).trimmed(), cell(0, row).trimmed(), text));
 }
 
 void StringGrid::setColWidth(int column, int pixels)
@@ -227,6 +256,33 @@ void StringGrid::paintEvent(QPaintEvent* event)
         const int y = rowViewportPosition(row) + rowHeight(row) - 1;
         painter.drawLine(left, y, right, y);
     }
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    const QTableWidgetItem* current = currentItem();
+    if ((!current || current->text().trimmed().isEmpty()) && rowCount() > 1 && columnCount() > 1)
+        setCurrentCell(1, 1);
+    QTableWidget::focusInEvent(event);
+    // Qt reports the cell focused and then the table, and a reader reads the
+    // table alone; the cell is reported again once the table has the focus,
+    // as the arrows report theirs.
+    if (assistiveTechnologyActive())
+        QTimer::singleShot(0, this, [this] { reportCurrentCell(); });
+}
+
+void StringGrid::reportCurrentCell()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* current = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
+    if (!current)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(current));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void StringGrid::changeEvent(QEvent* event)

@@ -29,14 +29,22 @@ public:
     void setRowHeight(int pixels);
 
     // The names a screen reader reads for the cells: as shown, or without the
-    // blanks that align them on screen.
-    void setPlainAccessibleNames(bool plain);
+    // blanks that align them on screen. With a cellName (%1 the column's
+    // heading, %2 the row's, %3 the cell), each cell outside the fixed ones
+    // says its column and row itself, and the hidden headings say nothing:
+    // a reader speaks a heading only when the arrows change it, so that
+    // Right would name the column but not the row.
+    void setPlainAccessibleNames(bool plain, const QString& cellName = QString());
 
     static bool isFixedCell(int column, int row) { return column == 0 || row == 0; }
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Reached by the keyboard, the grid opens on its first cell below and
+    // right of the fixed ones, as a reader then reads it, unless the
+    // keyboard was on a cell with something to read before.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void keepEnabledLook();
@@ -44,7 +52,10 @@ private:
     void fitCell(QTableWidgetItem* cellItem);
     void fitCells();
     bool adjustingPalette_ = false;
+    void headingsForReader();
+    void reportCurrentCell();
     bool plainNames_ = false;
+    QString cellName_;
 };
 
 } // namespace tk

@@ -1,4 +1,5 @@
 #include "toolkit/desktop/accessibility.h"
+#include "toolkit/desktop/readerbus.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -19,12 +20,21 @@ namespace tk {
 namespace {
 
 // Hands every change of the reader's presence on to the parts that asked.
+// The platform's word is checked against the desktop's accessibility bus
+// where there is one: the platform reports a reader that started after the
+// program only with the bus's help, and never one that ended.
 class Observer : public QAccessible::ActivationObserver {
 public:
     static Observer& instance()
     {
         static Observer* observer = [] {
             auto* o = new Observer;
+            // First, so that the bus is asked before the platform's word
+            // reaches the observer.
+            detail::followReaderOnBus([o](detail::ReaderOnBus bus) {
+                o->bus_ = bus;
+                o->update();
+            });
             QAccessible::installActivationObserver(o);
             return o;
         }();
@@ -36,34 +46,50 @@ public:
         listeners_.push_back({context, std::move(fn)});
     }
 
-    // As the platform last reported it. Qt's own isActive() asks the
-    // platform's bridge, which a platform without one never sets, though it
-    // tells the observers all the same.
-    bool active() const { return active_; }
+    bool active() const { return reported_; }
 
     void accessibilityActiveChanged(bool active) override
     {
-        active_ = active;
+        platform_ = active;
+        update();
+    }
+
+private:
+    // Qt's own isActive() asks the platform's bridge, which a platform
+    // without one never sets, though it tells the observers all the same:
+    // the platform's word is kept as it last reported it.
+    bool present() const
+    {
+        return platform_ && bus_ != detail::ReaderOnBus::Gone;
+    }
+
+    void update()
+    {
+        const bool active = present();
+        if (active == reported_)
+            return;
+        reported_ = active;
         // A listener may add another; walk a copy.
-        std::vector<Listener> now;
+        std::vector<Listener> live;
         for (const Listener& l : listeners_) {
             if (l.context)
-                now.push_back(l);
+                live.push_back(l);
         }
-        listeners_ = now;
-        for (const Listener& l : now) {
+        listeners_ = live;
+        for (const Listener& l : live) {
             if (l.context)
                 l.fn(active);
         }
     }
 
-private:
     struct Listener {
         QPointer<QObject> context;
         std::function<void(bool)> fn;
     };
     std::vector<Listener> listeners_;
-    bool active_ = QAccessible::isActive();
+    bool platform_ = QAccessible::isActive();
+    detail::ReaderOnBus bus_ = detail::ReaderOnBus::Unknown;
+    bool reported_ = platform_;
 };
 
 // Before Qt had announcements, a notification that appears is what screen
@@ -120,6 +146,26 @@ constexpr char savedEnabled[] = "tkSavedEnabled";
 
 } // namespace
 
+QString quotesForReader(QString text)
+{
+    struct Pair {
+        char16_t lowOpen, highOpen, highClose;
+    };
+    for (const Pair p : {Pair{u'\u201E', u'\u201C', u'\u201D'}, Pair{u'\u201A', u'\u2018', u'\u2019'}}) {
+        bool open = false;
+        for (QChar& c : text) {
+            if (c == p.lowOpen) {
+                c = QChar(p.highOpen);
+                open = true;
+            } else if (open && c == p.highOpen) {
+                c = QChar(p.highClose);
+                open = false;
+            }
+        }
+    }
+    return text;
+}
+
 bool assistiveTechnologyActive()
 {
     return Observer::instance().active();
@@ -131,10 +177,11 @@ void whileAssistiveTechnology(QObject* context, std::function<void(bool active)>
     fn(assistiveTechnologyActive());
 }
 
-void announce(QWidget* window, const QString& message)
+void announce(QWidget* window, const QString& what)
 {
-    if (!window || message.isEmpty() || !assistiveTechnologyActive())
+    if (!window || what.isEmpty() || !assistiveTechnologyActive())
         return;
+    const QString message = quotesForReader(what);
     if (announcementHook())
         announcementHook()(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -19,6 +19,13 @@ bool assistiveTechnologyActive();
 // without one sees no change at all.
 void whileAssistiveTechnology(QObject* context, std::function<void(bool active)> fn);
 
+// text as a reader should get it: quotation marks that open low („ ‚), as
+// German and Czech write them, become the ones that open high (“ ‘), and the
+// high mark that closes them (“ ‘) the one that closes high (” ’). Speech
+// names a mark by its shape, so that „…“ would be read "left quote" twice.
+// Every mark is one character for one, so offsets stay as on screen.
+QString quotesForReader(QString text);
+
 // Has the reader speak message at once, without moving the focus. Does
 // nothing while no assistive technology is active.
 void announce(QWidget* window, const QString& message);

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -35,24 +37,26 @@ protected:
             // Alt opens the menus only alone: Alt with another key is a
             // shortcut of its own.
             altAlone_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
-            if (altAlone_)
-                wasOpen_ = bar_->activeAction() != nullptr;
             if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-                open();
+                // The bar filters the application's events from the Alt on,
+                // and so is handed this F10 too: it is taken once.
+                if (!opening_) {
+                    opening_ = true;
+                    open();
+                    opening_ = false;
+                }
                 return true;
             }
             return false;
         }
         if (key->key() == Qt::Key_Alt && altAlone_ && !key->isAutoRepeat()) {
             altAlone_ = false;
-            // Some styles take the bar into their keyboard mode on Alt
-            // themselves, before this sees the key, and some of them (Fusion)
-            // draw nothing for that mode: the first menu opens as with F10,
-            // so that its highlighted title shows where the keyboard is.
-            // Alt in the bar leaves it, by the style's hand or without one.
-            if (!wasOpen_)
+            // Where the style walks the bar by Alt, the bar takes Alt itself;
+            // twice would leave it again.
+            if (!bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
                 open();
-            return !bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_);
+                return true;
+            }
         }
         return false;
     }
@@ -60,6 +64,24 @@ protected:
 private:
     void open()
     {
+        // Where the style walks the bar by Alt, F10 is the same Alt: the
+        // bar takes the focus with its first menu marked, and gives it back
+        // when left. Opening a menu in its place would leave the focus in
+        // the window, which a screen reader then reads between the menus.
+        if (bar_->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar_)) {
+            // F10 in the bar leaves it, as Alt does.
+            const bool inTheBar = bar_->hasFocus() && bar_->activeAction();
+            QWidget* window = bar_->window();
+            for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                           std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                           std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+                QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+                QCoreApplication::sendEvent(window, &alt);
+            }
+            if (inTheBar || bar_->activeAction())
+                return;
+        }
+        // A style without a keyboard mode for the bar: the first menu opens.
         const QList<QAction*> actions = bar_->actions();
         for (QAction* action : actions) {
             if (action->isVisible() && action->isEnabled()) {
@@ -71,7 +93,7 @@ private:
 
     QMenuBar* bar_;
     bool altAlone_ = false;
-    bool wasOpen_ = false;
+    bool opening_ = false;
 };
 
 } // namespace
