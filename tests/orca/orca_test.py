@@ -80,13 +80,32 @@ def isolated(argv):
     return result.returncode
 
 
+def private_tmp(keep):
+    """Mounts a /tmp of its own over the shared one. A checkout or build of
+    keep that lies in the shared /tmp (where a fresh clone for a test run
+    often goes) stays where it is: its top folder there is bound into the new
+    /tmp, reached through a descriptor opened before the old one was hidden."""
+    tops = set()
+    for path in keep:
+        rel = os.path.relpath(os.path.realpath(path), "/tmp")
+        if rel != "." and not rel.startswith(".."):
+            tops.add(os.path.join("/tmp", rel.split(os.sep)[0]))
+    held = [(top, os.open(top, os.O_RDONLY | os.O_DIRECTORY)) for top in sorted(tops)]
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
+    for top, fd in held:
+        os.mkdir(top)
+        # As given: mount would otherwise resolve the link to the new /tmp.
+        subprocess.run(["mount", "--no-canonicalize", "--bind", "/proc/%d/fd/%d" % (os.getpid(), fd), top], check=True)
+        os.close(fd)
+
+
 def outer(argv):
     """Sets up the folders and re-runs this script inside a private bus."""
     # The namespace's /tmp is its own: no other X server's sockets or locks.
     # So the X server takes the first display number, as the X servers of
     # other runs do: the keymaps it compiles, named after that number, go to
     # a folder of its own too.
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "quorbix-orca", "/tmp"], check=True)
+    private_tmp([os.path.abspath(__file__), argv[0], os.getcwd()])
     if os.path.isdir("/var/lib/xkb"):
         subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=755", "quorbix-orca-xkb", "/var/lib/xkb"], check=True)
     home = tempfile.mkdtemp(prefix="quorbix-orca-")
