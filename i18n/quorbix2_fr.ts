@@ -359,7 +359,7 @@ est une bonne solution. Touches&#xa0;: A–Z ou 0–9.</translation>
     <message>
         <source>Answer key of %1: %2</source>
         <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
-        <translation>Touche de réponse de %1&#xa0;: %2</translation>
+        <translation>Touche de réponse pour %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

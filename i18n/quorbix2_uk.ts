@@ -359,7 +359,7 @@ a correct solution. Keys must be A-Z or 0-9.</source>
     <message>
         <source>Answer key of %1: %2</source>
         <extracomment>What a screen reader says once a key was typed into a key field: %1 is the player&apos;s name, %2 the key.</extracomment>
-        <translation>%1: клавіша відповіді %2</translation>
+        <translation>%1, клавіша відповіді: %2</translation>
     </message>
 </context>
 <context>
