@@ -144,6 +144,21 @@ int leadingOverhang(const QFont& font, const QString& text)
     return int(std::ceil(overhang));
 }
 
+// The first line of text laid out as the control lays it out, read by
+// measure; an empty first line measures 0.
+template<class Measure>
+int withFirstLine(const QFont& font, const QString& text, const QPaintDevice* device, Measure measure)
+{
+    const QString first = text.section(QLatin1Char('\n'), 0, 0);
+    if (first.isEmpty())
+        return 0;
+    QTextLayout layout(first, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return measure(line);
+}
+
 // How far the ink of the first line rises above the line's top (a háček
 // over a capital in some faces, the vowel signs over a Devanagari line),
 // which a box aligned to its top cuts. Measured glyph by glyph on the line
@@ -154,25 +169,20 @@ int leadingOverhang(const QFont& font, const QString& text)
 // that stays below the top counts as none.
 int topOverhang(const QFont& font, const QString& text, const QPaintDevice* device)
 {
-    const QString first = text.section(QLatin1Char('\n'), 0, 0);
-    if (first.isEmpty())
-        return 0;
-    QTextLayout layout(first, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    int rise = std::numeric_limits<int>::min();
-    for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF ink = face.boundingRect(glyphs[i]);
-            if (!ink.isEmpty())
-                rise = std::max(rise, int(std::ceil(-ink.top())) - qRound(positions[i].y() - line.y()));
+    return withFirstLine(font, text, device, [](const QTextLine& line) {
+        int rise = std::numeric_limits<int>::min();
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                const QRectF ink = face.boundingRect(glyphs[i]);
+                if (!ink.isEmpty())
+                    rise = std::max(rise, int(std::ceil(-ink.top())) - qRound(positions[i].y() - line.y()));
+            }
         }
-    }
-    return rise;
+        return rise;
+    });
 }
 
 // How much lower than the font's own ascent Qt sets the first line's
@@ -182,14 +192,9 @@ int topOverhang(const QFont& font, const QString& text, const QPaintDevice* devi
 // font's own baseline, as a Latin one.
 int baselineSink(const QFont& font, const QString& text, const QPaintDevice* device)
 {
-    const QString first = text.section(QLatin1Char('\n'), 0, 0);
-    if (first.isEmpty())
-        return 0;
-    QTextLayout layout(first, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return std::max(0, qRound(line.ascent()) - qRound(QFontMetricsF(font, device).ascent()));
+    return withFirstLine(font, text, device, [&](const QTextLine& line) {
+        return std::max(0, qRound(line.ascent()) - qRound(QFontMetricsF(font, device).ascent()));
+    });
 }
 
 // Gives control the box it needs for text among its siblings, and remembers
