@@ -44,7 +44,11 @@ int main(int argc, char** argv)
     hints.height = height;
     XSetWMNormalHints(display, panel, &hints);
     XMapWindow(display, panel);
-    XFlush(display);
+    // Mapped once the server has done the request: the session waits for
+    // this line before it starts the window manager.
+    XSync(display, False);
+    std::printf("mapped\n");
+    std::fflush(stdout);
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);

@@ -74,9 +74,14 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000)) << window->objectName().toStdString();
         // Neither wait is a check: what the frame ends up as is checked.
-        // While openbox frames a window, X reports it at 1x1 for a moment.
+        // While openbox frames a window, its frame is 1x1 for a moment, and
+        // a window seen then has a frame smaller than itself, somewhere else.
         (void)QTest::qWaitFor(
-            [&] { return window->frameGeometry() != window->geometry() && window->width() > 1 && window->height() > 1; },
+            [&] {
+                const QRect frame = window->frameGeometry();
+                return frame != window->geometry() && frame.contains(window->geometry()) && window->width() > 1
+                       && window->height() > 1;
+            },
             2000);
         (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000);
         return window->frameGeometry();
