@@ -13,7 +13,8 @@ what the game drew is read from its accessibility tree while it plays, and
 every wait is bounded.
 
     orca_test.py GAME LANGUAGE [ROW]    (LANGUAGE: en or de; ROW: play, the
-                                         default, late, menus or table)
+                                         default, late, menus, altmenus or
+                                         table)
     orca_test.py GAME LANGUAGE SECONDS NUMBERS [simple|addition|subtraction]
         measures instead how a blind player fares at a display time of 1,
         2 or 5 s over as many numbers
@@ -878,8 +879,8 @@ def late(s, game, L):
     print("PASS: spoken with Orca started after the game and started again")
 
 
-def menus(s, game, L):
-    """The menus walked from F10 with the arrows, both ways
+def menus(s, game, L, into="F10"):
+    """The menus walked from F10 (or Alt alone) with the arrows, both ways
     round: each key is answered by the menu or the item it reached, nothing
     else."""
     env = desktop(s, L)
@@ -888,12 +889,12 @@ def menus(s, game, L):
     game_on_bus(s, game)
     s.wait_spoken("the main window's caption", lambda line: L["caption"] in line)
     s.wait_spoken("the start button", lambda line: line.startswith(L["start"] + " "))
-    for k, expected in (("F10", L["game"]), ("Right", L["settings"]), ("Down", L["nmax"]), ("Left", L["simple"]),
+    for k, expected in ((into, L["game"]), ("Right", L["settings"]), ("Down", L["nmax"]), ("Left", L["simple"]),
                         ("Left", L["helpitem"]), ("Right", L["simple"]), ("Escape", L["game"]),
                         ("Escape", L["start"])):
         key(k)
         s.answer(k, expected)
-    print("PASS: the menus walked from F10 said as reached")
+    print("PASS: the menus walked from %s said as reached" % into)
 
 
 def table(s, game, L):
@@ -933,7 +934,8 @@ def table(s, game, L):
     print("PASS: the score table entered on its first count, each read with its player and row")
 
 
-ROWS = {"play": run, "late": late, "menus": menus, "table": table}
+ROWS = {"play": run, "late": late, "menus": menus, "altmenus": lambda s, game, L: menus(s, game, L, "alt"),
+        "table": table}
 
 
 if __name__ == "__main__":

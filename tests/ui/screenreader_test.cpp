@@ -843,6 +843,80 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuWalk, testing::Values(
             true}),
     [](const testing::TestParamInfo<MenuKey>& p) { return std::string(p.param.name); });
 
+namespace {
+
+// One step of Alt as the application gets it while a screen reader
+// listens: the window system's own press or release, or the copy that
+// Qt's accessibility bridge posts once the reader has seen the key.
+enum class AltStep { Press, Release, CopyOfPress, CopyOfRelease };
+
+struct AltOrder {
+    const char* name;
+    std::vector<AltStep> steps;
+    const char* ends; // where the keyboard is then
+};
+
+void PrintTo(const AltOrder& o, std::ostream* out)
+{
+    *out << o.name;
+}
+
+void altStep(QWidget* to, AltStep step)
+{
+    switch (step) {
+    case AltStep::Press:
+        QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+        break;
+    case AltStep::Release:
+        QTest::keyRelease(to, Qt::Key_Alt);
+        break;
+    case AltStep::CopyOfPress:
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        break;
+    case AltStep::CopyOfRelease:
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        break;
+    }
+}
+
+} // namespace
+
+class AltCopies : public ScreenReader, public testing::WithParamInterface<AltOrder> {};
+
+// Catches Alt counted twice when a screen reader is slow to hand the keys
+// back: the copies coming after the release pressed Alt once more, and the
+// bar, just entered, gave the focus back to Start ("Game. Start push
+// button." through Orca on a loaded machine).
+TEST_P(AltCopies, AltAloneCountsOnce)
+{
+    readerStarts();
+    QMenuBar* bar = w->mMenu->menuBar();
+    QApplication::setActiveWindow(w);
+    w->btStart->setFocus();
+    // What is pending from the focus comes before the keys, not among them.
+    QCoreApplication::processEvents();
+    for (const AltStep step : GetParam().steps)
+        altStep(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(w->btStart), step);
+    EXPECT_EQ(inTheMenus(bar), GetParam().ends);
+    if (bar->activeAction())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AltCopies, testing::Values(
+    AltOrder{"CopiesAfterTheRelease",
+             {AltStep::Press, AltStep::Release, AltStep::CopyOfPress, AltStep::CopyOfRelease},
+             "Game (menuBar)"},
+    AltOrder{"CopyOfThePressInTime",
+             {AltStep::Press, AltStep::CopyOfPress, AltStep::Release, AltStep::CopyOfRelease},
+             "Game (menuBar)"},
+    AltOrder{"AltAgainLeavesTheBar",
+             {AltStep::Press, AltStep::Release, AltStep::CopyOfPress, AltStep::CopyOfRelease, AltStep::Press,
+              AltStep::Release, AltStep::CopyOfPress, AltStep::CopyOfRelease},
+             " (btStart)"}),
+    [](const testing::TestParamInfo<AltOrder>& p) { return std::string(p.param.name); });
+
 struct Quotes {
     const char* name;
     const char16_t* shown;

@@ -6,6 +6,7 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/desktop/fonts.h"
 #include "toolkit/desktop/latinkeys.h"
+#include "toolkit/desktop/menukeys.h"
 #include "toolkit/desktop/programscale.h"
 
 #include <QKeyEvent>
@@ -153,7 +154,13 @@ void Application::belongToMainForm(Form* window)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyRelease:
+        if (isHandedBackAlt(receiver, event))
+            return true;
+        break;
     case QEvent::KeyPress:
+        if (isHandedBackAlt(receiver, event))
+            return true;
         if (receiver->isWidgetType() && event != keyInDelivery_) {
             QPointer<QWidget> target = static_cast<QWidget*>(receiver);
             auto* key = static_cast<QKeyEvent*>(event);

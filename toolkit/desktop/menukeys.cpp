@@ -15,6 +15,9 @@ namespace tk {
 
 namespace {
 
+// The Alt this layer sends itself, for F10: no copy of anything.
+int ownAlt = 0;
+
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar)
@@ -72,12 +75,14 @@ private:
             // F10 in the bar leaves it, as Alt does.
             const bool inTheBar = bar_->hasFocus() && bar_->activeAction();
             QWidget* window = bar_->window();
+            ++ownAlt;
             for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
                                            std::pair{QEvent::KeyPress, Qt::AltModifier},
                                            std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
                 QKeyEvent alt(type, Qt::Key_Alt, modifiers);
                 QCoreApplication::sendEvent(window, &alt);
             }
+            --ownAlt;
             if (inTheBar || bar_->activeAction())
                 return;
         }
@@ -101,6 +106,20 @@ private:
 void openMenusFromKeyboard(QMenuBar* bar)
 {
     new MenuKeys(bar);
+}
+
+bool isHandedBackAlt(const QObject* receiver, const QEvent* event)
+{
+    // The window system's keys are spontaneous, the bridge's copies are not.
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || event->spontaneous()
+        || ownAlt > 0 || !receiver->isWidgetType())
+        return false;
+    if (static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Alt)
+        return false;
+    // Only where the bar walks by Alt itself has the original reached it;
+    // elsewhere the copy is the key.
+    const auto* bar = static_cast<const QWidget*>(receiver)->window()->findChild<QMenuBar*>();
+    return bar && bar->isVisible() && bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar);
 }
 
 } // namespace tk
